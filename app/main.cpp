@@ -1,0 +1,2 @@
+#include "engine/director/Director.h"
+int main(){return 0;}

@@ -1,0 +1,52 @@
+#pragma once
+// Easing: runs an interval action on a curved clock.
+
+#include "engine/actions/Action.h"
+
+namespace eng {
+
+class EaseAction : public ActionInterval {
+public:
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    void stop() override;
+
+protected:
+    bool init(ActionInterval* inner);
+    ~EaseAction() override;
+    virtual float ease(float t) const = 0;
+    ActionInterval* inner_ = nullptr;
+};
+
+// Overshoots the end a little and settles back.
+class EaseBackOut : public EaseAction {
+public:
+    static EaseBackOut* create(ActionInterval* inner);
+
+protected:
+    float ease(float t) const override;
+};
+
+class EaseIn : public EaseAction {
+public:
+    static EaseIn* create(ActionInterval* inner, float rate);
+
+protected:
+    float ease(float t) const override;
+
+private:
+    float rate_ = 2;
+};
+
+class EaseOut : public EaseAction {
+public:
+    static EaseOut* create(ActionInterval* inner, float rate);
+
+protected:
+    float ease(float t) const override;
+
+private:
+    float rate_ = 2;
+};
+
+} // namespace eng

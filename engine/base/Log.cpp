@@ -1,0 +1,48 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace eng {
+
+namespace {
+LogSink& sink() {
+    static LogSink current = [](LogPriority p, const std::string& tag, const std::string& message) {
+        std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(p), tag.c_str(), message.c_str());
+    };
+    return current;
+}
+} // namespace
+
+char logPriorityLetter(LogPriority priority) {
+    switch (priority) {
+    case LogPriority::Verbose: return 'V';
+    case LogPriority::Debug: return 'D';
+    case LogPriority::Info: return 'I';
+    case LogPriority::Warn: return 'W';
+    case LogPriority::Error: return 'E';
+    }
+    return '?';
+}
+
+void logPrint(LogPriority priority, const char* tag, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string message;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        message.assign(buffer.data(), static_cast<size_t>(length));
+    }
+    va_end(args);
+    if (sink()) sink()(priority, tag ? tag : "", message);
+}
+
+void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+
+} // namespace eng

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, only those that are missing.
+# Usage: scripts/install-deps.sh play|test
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+kind=${1:-test}
+
+# One package per line; lines starting with # are comments.
+read_list() { grep -v '^\s*#' "$here/packages/$1.txt" | grep -v '^\s*$' || true; }
+
+wanted=$(read_list common)
+if [ "$kind" = test ]; then wanted="$wanted $(read_list test)"; fi
+
+missing=()
+for p in $wanted; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "installing: ${missing[*]}"
+sudo_cmd=""
+if [ "$(id -u)" -ne 0 ]; then sudo_cmd=sudo; fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo_cmd apt-get update -qq
+$sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
