@@ -1,0 +1,506 @@
+#include "engine/store/KeyValueStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/SystemServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::time_t kFixedNow = 1700000000;
+
+class FixedClock : public eng::SystemServices {
+public:
+    std::time_t now() override { return kFixedNow; }
+};
+
+struct LogLine {
+    eng::LogPriority priority;
+    std::string tag;
+    std::string message;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool anyNameContains(const fs::path& folder, const std::string& part) {
+    auto names = namesIn(folder);
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.find(part) != n.npos; });
+}
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kvstore-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        eng::setLogSink([this](eng::LogPriority p, const std::string& tag, const std::string& message) {
+            logs_.push_back({p, tag, message});
+        });
+        eng::setSystemServices(std::make_unique<FixedClock>());
+    }
+
+    void TearDown() override {
+        eng::setSystemServices(nullptr);
+        eng::setLogSink([](eng::LogPriority p, const std::string& tag, const std::string& message) {
+            std::fprintf(stderr, "%c/%s: %s\n", eng::logPriorityLetter(p), tag.c_str(), message.c_str());
+        });
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    std::string storePath() const { return (folder_ / "store").string(); }
+
+    // A well-formed store file with a few entries, as the store itself writes it.
+    std::string validFileBytes() {
+        fs::path scratch = folder_ / "scratch";
+        fs::create_directories(scratch);
+        {
+            eng::KeyValueStore writer((scratch / "store").string());
+            writer.set("level", "5");
+            writer.set("isSFXEnable", "isSFXEnabletrue");
+            writer.set("ratio", "0.123457");
+        }
+        std::string bytes = readFile(scratch / "store");
+        fs::remove_all(scratch);
+        return bytes;
+    }
+
+    int warningsNaming(const std::string& text) const {
+        return static_cast<int>(std::count_if(logs_.begin(), logs_.end(), [&](const LogLine& l) {
+            return l.priority >= eng::LogPriority::Warn && l.tag == eng::kEngineLogTag &&
+                   l.message.find(text) != std::string::npos;
+        }));
+    }
+
+    fs::path folder_;
+    std::vector<LogLine> logs_;
+};
+
+TEST_F(KeyValueStoreTest, TrickyKeysAndValuesSurviveAReopen) {
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"empty", ""},
+        {"newline", "\n"},
+        {"lines", "first\nsecond\r\nthird\n"},
+        {"equals", "a=b=c"},
+        {"=", "="},
+        {"percent", "%"},
+        {"escape-lookalike", "%41%0A%"},
+        {"unicode", "Gr\xc3\xbc\xc3\x9f" "e \xe2\x9c\x93 \xf0\x9f\x8e\x88"},
+        {"nul", std::string("a\0b\0", 4)},
+        {"spaces", "  padded  "},
+        {"long", std::string(200000, 'x') + "end"},
+        {"", "empty key"},
+        {"key\nwith=odd%bytes\xff", "value"},
+    };
+    {
+        eng::KeyValueStore writer(storePath());
+        for (const auto& [key, value] : entries) writer.set(key, value);
+        for (const auto& [key, value] : entries) EXPECT_EQ(writer.get(key), value) << "key " << key;
+    }
+    // Every entry is a line of its own, plus the header and the checksum line.
+    std::string bytes = readFile(storePath());
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(entries.size() + 2));
+
+    eng::KeyValueStore reader(storePath());
+    for (const auto& [key, value] : entries) {
+        EXPECT_TRUE(reader.contains(key)) << "key " << key;
+        EXPECT_EQ(reader.get(key), value) << "key " << key;
+    }
+    EXPECT_EQ(warningsNaming(""), 0);
+}
+
+TEST_F(KeyValueStoreTest, MissingKeysFallBackAndOverwritesWin) {
+    eng::KeyValueStore writer(storePath());
+    EXPECT_EQ(writer.get("never"), std::nullopt);
+    EXPECT_FALSE(writer.contains("never"));
+    EXPECT_EQ(writer.getString("never", "fallback"), "fallback");
+
+    writer.set("volume", "1");
+    writer.set("volume", "2");
+    writer.set("blank", "");
+    EXPECT_EQ(writer.getString("volume", "x"), "2");
+
+    eng::KeyValueStore reader(storePath());
+    EXPECT_EQ(reader.getString("volume", "x"), "2");
+    // A stored empty string is a value, not a missing key.
+    EXPECT_TRUE(reader.contains("blank"));
+    EXPECT_EQ(reader.getString("blank", "fallback"), "");
+    EXPECT_EQ(reader.get("never"), std::nullopt);
+}
+
+TEST_F(KeyValueStoreTest, FileIsSortedAndIndependentOfTheOrderOfSets) {
+    fs::create_directories(folder_ / "a");
+    fs::create_directories(folder_ / "b");
+    {
+        eng::KeyValueStore first((folder_ / "a" / "store").string());
+        for (const char* key : {"cherry", "apple", "banana"}) first.set(key, key);
+        eng::KeyValueStore second((folder_ / "b" / "store").string());
+        second.set("banana", "old");
+        for (const char* key : {"apple", "banana", "cherry"}) second.set(key, key);
+    }
+    std::string bytesA = readFile(folder_ / "a" / "store");
+    EXPECT_EQ(bytesA, readFile(folder_ / "b" / "store"));
+    size_t apple = bytesA.find("\napple=");
+    size_t banana = bytesA.find("\nbanana=");
+    size_t cherry = bytesA.find("\ncherry=");
+    ASSERT_NE(cherry, std::string::npos);
+    EXPECT_LT(apple, banana);
+    EXPECT_LT(banana, cherry);
+}
+
+TEST_F(KeyValueStoreTest, DamagedFilesGiveAnEmptyStoreAndAreKeptAside) {
+    const std::string valid = validFileBytes();
+    std::string edited = valid;
+    edited[edited.find("level=5") + 6] = '6';
+    std::string badChecksum = valid;
+    char& lastDigit = badChecksum[badChecksum.size() - 2];
+    lastDigit = lastDigit == '0' ? '1' : '0';
+    const std::string body = valid.substr(valid.find('\n') + 1);
+    std::string junk;
+    for (int i = 0; i < 512; ++i) junk.push_back(static_cast<char>((i * 37) & 0xFF));
+
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"empty file", ""},
+        {"cut inside an entry", valid.substr(0, valid.find("level=") + 3)},
+        {"checksum line missing", valid.substr(0, valid.rfind("crc32"))},
+        {"final newline missing", valid.substr(0, valid.size() - 1)},
+        {"value edited", edited},
+        {"checksum wrong", badChecksum},
+        {"wrong header", "settings 1\n" + body},
+        {"newer format version", "eng-key-value-store 2\n" + body},
+        {"garbage text", "hello there\nthis is not a store\n"},
+        {"binary junk", junk},
+    };
+    const std::string aside = storePath() + ".corrupt-" + std::to_string(kFixedNow);
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        logs_.clear();
+        writeFile(storePath(), bytes);
+
+        {
+            eng::KeyValueStore damaged(storePath());
+            EXPECT_FALSE(damaged.contains("level"));
+            EXPECT_EQ(damaged.getString("level", "default"), "default");
+            EXPECT_FALSE(fs::exists(storePath()));
+            ASSERT_TRUE(fs::exists(aside));
+            EXPECT_EQ(readFile(aside), bytes);
+            EXPECT_EQ(warningsNaming(aside), 1);
+            // The game runs on and its next set writes a fresh file.
+            damaged.set("level", "1");
+        }
+        eng::KeyValueStore reopened(storePath());
+        EXPECT_EQ(reopened.getString("level", "default"), "1");
+        EXPECT_EQ(readFile(aside), bytes);
+    }
+}
+
+TEST_F(KeyValueStoreTest, EveryTruncationAndEveryChangedByteIsRecognised) {
+    const std::string valid = validFileBytes();
+    const std::string aside = storePath() + ".corrupt-" + std::to_string(kFixedNow);
+    std::vector<std::string> missed;
+    auto expectRejected = [&](const std::string& bytes, const std::string& what) {
+        writeFile(storePath(), bytes);
+        eng::KeyValueStore store(storePath());
+        if (store.contains("level") || !fs::exists(aside)) missed.push_back(what);
+        fs::remove(aside);
+        fs::remove(storePath());
+    };
+    for (size_t length = 0; length < valid.size(); ++length)
+        expectRejected(valid.substr(0, length), "cut to " + std::to_string(length) + " bytes");
+    for (size_t i = 0; i < valid.size(); ++i) {
+        std::string changed = valid;
+        changed[i] = static_cast<char>(changed[i] ^ 0x01);
+        expectRejected(changed, "byte " + std::to_string(i) + " changed");
+    }
+    EXPECT_TRUE(missed.empty()) << "accepted: " << ::testing::PrintToString(missed);
+
+    writeFile(storePath(), valid);
+    EXPECT_EQ(eng::KeyValueStore(storePath()).getString("level", ""), "5");
+}
+
+TEST_F(KeyValueStoreTest, AnEarlierDamagedFileIsNeverReplaced) {
+    const std::string aside = storePath() + ".corrupt-" + std::to_string(kFixedNow);
+    writeFile(aside, "kept from before");
+    writeFile(storePath(), "garbage");
+
+    eng::KeyValueStore store(storePath());
+    EXPECT_EQ(readFile(aside), "kept from before");
+    EXPECT_EQ(readFile(aside + "-2"), "garbage");
+    EXPECT_EQ(warningsNaming(aside + "-2"), 1);
+}
+
+TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
+    fs::create_directories(fs::path(storePath()) / "inner");
+    {
+        eng::KeyValueStore store(storePath());
+        EXPECT_EQ(warningsNaming(".corrupt-"), 1);
+        store.set("level", "3");
+    }
+    EXPECT_TRUE(fs::is_directory(storePath() + ".corrupt-" + std::to_string(kFixedNow) + "/inner"));
+    EXPECT_EQ(eng::KeyValueStore(storePath()).getString("level", ""), "3");
+}
+
+TEST_F(KeyValueStoreTest, LeftoverTemporaryFilesAreIgnoredAndRemovedOnOpen) {
+    writeFile(storePath(), validFileBytes());
+    writeFile(storePath() + ".tmp-4242-7", "eng-key-value-store 1\nlevel=9");
+    writeFile(storePath() + ".tmp-1-1", "");
+    writeFile(folder_ / "other.tmp-1-1", "someone else's");
+    writeFile(folder_ / "store.tmpfile", "not ours either");
+
+    eng::KeyValueStore store(storePath());
+    EXPECT_EQ(store.getString("level", ""), "5");
+    EXPECT_EQ(namesIn(folder_), (std::vector<std::string>{"other.tmp-1-1", "store", "store.tmpfile"}));
+    EXPECT_EQ(warningsNaming(""), 0);
+}
+
+TEST_F(KeyValueStoreTest, MissingFoldersAreCreatedOnTheFirstWrite) {
+    const std::string nested = (folder_ / "a" / "b" / "c" / "store").string();
+    eng::KeyValueStore writer(nested);
+    EXPECT_FALSE(fs::exists(folder_ / "a"));
+    writer.set("level", "2");
+    EXPECT_EQ(eng::KeyValueStore(nested).getString("level", ""), "2");
+}
+
+TEST_F(KeyValueStoreTest, AnUnwritableFolderKeepsTheValuesInMemory) {
+    // A file where a folder should be defeats even a root user.
+    writeFile(folder_ / "blocker", "a file");
+    const std::string path = (folder_ / "blocker" / "sub" / "store").string();
+
+    eng::KeyValueStore store(path);
+    for (int i = 0; i < 5; ++i) store.set("count", std::to_string(i));
+    store.set("other", "x");
+    EXPECT_EQ(store.getString("count", ""), "4");
+    EXPECT_EQ(store.getString("other", ""), "x");
+    // One line for the failure, not one per set.
+    EXPECT_EQ(warningsNaming(path), 1);
+    EXPECT_EQ(readFile(folder_ / "blocker"), "a file");
+}
+
+// Lowers the process's file size limit so that writes fail the way a full disk fails them.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheOldFileAndTheNewValues) {
+    eng::KeyValueStore store(storePath());
+    store.set("level", "old");
+    const std::string before = readFile(storePath());
+    {
+        FileSizeLimit limit(1024);
+        store.set("big", std::string(4096, 'b'));
+        store.set("bigger", std::string(8192, 'c'));
+        EXPECT_EQ(store.getString("big", ""), std::string(4096, 'b'));
+        EXPECT_EQ(store.getString("bigger", ""), std::string(8192, 'c'));
+    }
+    EXPECT_EQ(warningsNaming(storePath()), 1);
+    EXPECT_EQ(readFile(storePath()), before);
+    EXPECT_EQ(namesIn(folder_), std::vector<std::string>{"store"});
+
+    // Space is back: the next set writes everything held in memory.
+    store.set("level", "new");
+    eng::KeyValueStore reopened(storePath());
+    EXPECT_EQ(reopened.getString("level", ""), "new");
+    EXPECT_EQ(reopened.getString("bigger", ""), std::string(8192, 'c'));
+
+    // An unchanged value that never reached the disk is written on the next set too.
+    {
+        FileSizeLimit limit(1024);
+        store.set("huge", std::string(4096, 'h'));
+    }
+    store.set("huge", std::string(4096, 'h'));
+    EXPECT_TRUE(eng::KeyValueStore(storePath()).contains("huge"));
+}
+
+TEST_F(KeyValueStoreTest, EmptyPathStoresAndTheProcessStoreStayInMemory) {
+    fs::path previous = fs::current_path();
+    fs::current_path(folder_);
+    {
+        eng::KeyValueStore memory("");
+        memory.set("level", "7");
+        EXPECT_EQ(memory.getString("level", ""), "7");
+        EXPECT_EQ(memory.path(), "");
+    }
+    fs::current_path(previous);
+    EXPECT_TRUE(namesIn(folder_).empty());
+
+    eng::setStore(std::make_unique<eng::KeyValueStore>(storePath()));
+    EXPECT_EQ(eng::store().path(), storePath());
+    eng::store().set("level", "8");
+    EXPECT_EQ(eng::KeyValueStore(storePath()).getString("level", ""), "8");
+
+    eng::setStore(nullptr);
+    EXPECT_EQ(eng::store().path(), "");
+    EXPECT_FALSE(eng::store().contains("level"));
+}
+
+class EnvironmentVariable {
+public:
+    explicit EnvironmentVariable(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) saved_ = value;
+    }
+    ~EnvironmentVariable() {
+        if (saved_) ::setenv(name_, saved_->c_str(), 1);
+        else ::unsetenv(name_);
+    }
+    void set(const char* value) {
+        if (value) ::setenv(name_, value, 1);
+        else ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(KeyValueStoreDefaultPath, FollowsXdgDataHomeElseTheHomeFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/x", "/home/kid", "/data/x/scrubbleton/store"},
+        {"/data/x/", "/home/kid", "/data/x/scrubbleton/store"},
+        {nullptr, "/home/kid", "/home/kid/.local/share/scrubbleton/store"},
+        {"", "/home/kid", "/home/kid/.local/share/scrubbleton/store"},
+        {"relative/data", "/home/kid/", "/home/kid/.local/share/scrubbleton/store"},
+    };
+    EnvironmentVariable dataHome("XDG_DATA_HOME");
+    EnvironmentVariable home("HOME");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
+        dataHome.set(c.dataHome);
+        home.set(c.home);
+        EXPECT_EQ(eng::KeyValueStore::defaultPath(), c.expected);
+    }
+}
+
+// The states a writer that sets counter, echo and padding in that order passes through.
+bool isCompleteWriteState(const eng::KeyValueStore& store, long counter) {
+    auto numberIn = [](const std::optional<std::string>& text, const std::string& prefix) -> long {
+        if (!text) return 0;
+        if (text->compare(0, prefix.size(), prefix) != 0) return -1;
+        return std::stol(text->substr(prefix.size()));
+    };
+    long echo = numberIn(store.get("echo"), "echo\n");
+    std::optional<std::string> padding = store.get("padding");
+    long padded = 0;
+    if (padding) {
+        size_t digits = padding->find_first_not_of('p');
+        if (digits == std::string::npos) return false;
+        padded = std::stol(padding->substr(digits));
+        if (*padding != std::string(3000 + padded % 100, 'p') + std::to_string(padded)) return false;
+    }
+    bool echoOk = echo == counter || echo == counter - 1;
+    bool paddingOk = padded == counter || padded == counter - 1;
+    return echoOk && paddingOk && padded <= echo;
+}
+
+[[noreturn]] void keepWriting(const std::string& path) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    try {
+        eng::KeyValueStore store(path);
+        long n = std::stol(store.getString("counter", "0"));
+        // A writer killed between its sets left the other keys one step behind.
+        if (n > 0) {
+            store.set("echo", "echo\n" + std::to_string(n));
+            store.set("padding", std::string(3000 + n % 100, 'p') + std::to_string(n));
+        }
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            ++n;
+            store.set("counter", std::to_string(n));
+            store.set("echo", "echo\n" + std::to_string(n));
+            store.set("padding", std::string(3000 + n % 100, 'p') + std::to_string(n));
+        }
+    } catch (...) {
+        ::_exit(2);
+    }
+    ::_exit(0);
+}
+
+TEST_F(KeyValueStoreTest, AWriterKilledAtAnyMomentLeavesACompleteFile) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicros(0, 20000);
+
+    long lastCounter = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) keepWriting(storePath());
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with status " << status;
+
+        eng::KeyValueStore reopened(storePath());
+        ASSERT_FALSE(anyNameContains(folder_, ".corrupt-")) << "round " << round << " left a damaged file";
+        EXPECT_FALSE(anyNameContains(folder_, ".tmp-"));
+        long counter = std::stol(reopened.getString("counter", "0"));
+        EXPECT_GE(counter, lastCounter);
+        EXPECT_TRUE(isCompleteWriteState(reopened, counter))
+            << "counter " << counter << ", echo " << reopened.getString("echo", "-") << ", padding of "
+            << reopened.getString("padding", "").size() << " bytes";
+        lastCounter = counter;
+    }
+    EXPECT_GT(lastCounter, 0) << "the writer never got to write";
+}
+
+} // namespace
