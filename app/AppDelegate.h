@@ -1,0 +1,20 @@
+#pragma once
+// The application delegate: sets up the view, frame rate and design size at
+// launch and starts the first scene; the frame animation stops in the
+// background and restarts in the foreground.
+
+#include <jni.h>
+
+#include "engine/director/Application.h"
+
+class AppDelegate : public eng::Application {
+public:
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+};
+
+// The native entry hook the platform glue calls once when the library is loaded:
+// logs its own name and creates the one application delegate.
+extern "C" void eng_android_app_init(JNIEnv* env);

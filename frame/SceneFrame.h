@@ -1,0 +1,77 @@
+#pragma once
+// What every scene layer after the splash carries around its own content: the
+// banner adaptation (the layer shrinks towards its top edge once the host tells
+// how much room its banner needs), the back key through the host's dialog, the
+// more-games and rate-us buttons, and (for the places) the completion view.
+//
+// A scene class derives from SceneFrame, calls beginFrame() right after the
+// base initialisation and finishFrame(config) near the end of its build, and
+// states only its own values in the config.
+
+#include <string>
+
+#include "engine/input/KeyCode.h"
+#include "engine/math/Geometry.h"
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class Event;
+class LayerColor;
+class Menu;
+class MenuItemImage;
+class Scene;
+}
+class Setting_Playarea;
+
+struct SceneFrameConfig {
+    // Where the back key leads once the host's dialog is confirmed.
+    enum class BackKey { ToLevelScreen, ToMainScreen, ExitDialog };
+    BackKey back = BackKey::ToLevelScreen;
+    // Positions of the two button menus, in points (most scenes use designPoint(x, y)).
+    eng::Vec2 moreGamesAt;
+    eng::Vec2 rateUsAt;
+    // The scene's settings panel, for the completion view (nullptr where there is none).
+    Setting_Playarea* panel = nullptr;
+};
+
+class SceneFrame : public eng::Layer {
+public:
+    // Banner adaptation.
+    void delay_5_second(float dt);
+    void getscale_method(float dt);
+    void view_scale(float dt);
+    // Back key: reached twice per release (keypad listener and keyboard listener).
+    void onKeyReleased(eng::KeyCode key, eng::Event* event) override;
+    void keyBackClicked1(float dt);
+    void MoreGame_clicked(eng::Ref* sender);
+    void RateUs_clicked(eng::Ref* sender);
+    void menuCloseCallback(eng::Ref* sender);
+
+    // The celebration when a place is done (scheduled once by the place).
+    void ComleteView(float dt);
+    void BlackBG_clicked(eng::Ref* sender);
+
+    // A touch location (scene coordinates) in this layer's own frame, which differs
+    // from the scene's while the layer is scaled for the banner. Every handler that
+    // hit-tests this layer's children or puts a held object under the finger uses it.
+    eng::Vec2 toLayer(eng::Vec2 sceneLocation) const;
+
+protected:
+    // Right after the base initialisation: the anchor at the middle of the top edge.
+    void beginFrame();
+    // Near the end of the build: key listeners, delay_5_second, the two buttons.
+    void finishFrame(const SceneFrameConfig& config);
+
+    eng::MenuItemImage* moreGamesItem = nullptr;
+    eng::Menu* moreGamesMenu = nullptr;
+    eng::MenuItemImage* rateUsItem = nullptr;
+    eng::Menu* rateUsMenu = nullptr;
+    // The completion view's parts (created by ComleteView).
+    eng::LayerColor* overlayLayer = nullptr;
+    eng::MenuItemImage* dimmingButton = nullptr;
+    eng::Menu* dimmingMenu = nullptr;
+
+private:
+    eng::Scene* backDestination() const;
+    SceneFrameConfig config_;
+};
