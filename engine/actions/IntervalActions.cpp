@@ -23,7 +23,7 @@ void MoveBy::startWithTarget(Node* target) {
 void MoveBy::update(float t) {
     // Whatever moved the node since the last step moves the path along with it.
     start_ += target_->getPosition() - previous_;
-    Vec2 position = t >= 1.0f ? start_ + delta_ : start_ + delta_ * t;
+    Vec2 position = t == 1.0f ? start_ + delta_ : start_ + delta_ * t;
     target_->setPosition(position);
     previous_ = position;
 }
@@ -61,8 +61,8 @@ void JumpBy::startWithTarget(Node* target) {
 void JumpBy::update(float t) {
     start_ += target_->getPosition() - previous_;
     float hop = std::fmod(t * float(jumps_), 1.0f);
-    float lift = t >= 1.0f ? 0.0f : height_ * 4.0f * hop * (1.0f - hop);
-    Vec2 position = t >= 1.0f ? start_ + delta_ : start_ + Vec2(delta_.x * t, delta_.y * t + lift);
+    float lift = t == 1.0f ? 0.0f : height_ * 4.0f * hop * (1.0f - hop);
+    Vec2 position = t == 1.0f ? start_ + delta_ : start_ + Vec2(delta_.x * t, delta_.y * t + lift);
     target_->setPosition(position);
     previous_ = position;
 }
@@ -95,7 +95,7 @@ void RotateBy::startWithTarget(Node* target) {
     start_ = target->getRotation();
 }
 
-void RotateBy::update(float t) { target_->setRotation(t >= 1.0f ? start_ + degrees_ : start_ + degrees_ * t); }
+void RotateBy::update(float t) { target_->setRotation(t == 1.0f ? start_ + degrees_ : start_ + degrees_ * t); }
 
 RotateTo* RotateTo::create(float duration, float degrees) { return makeAutoreleased<RotateTo>(duration, degrees); }
 
@@ -109,7 +109,7 @@ void RotateTo::startWithTarget(Node* target) {
     start_ = target->getRotation();
 }
 
-void RotateTo::update(float t) { target_->setRotation(t >= 1.0f ? end_ : start_ + (end_ - start_) * t); }
+void RotateTo::update(float t) { target_->setRotation(t == 1.0f ? end_ : start_ + (end_ - start_) * t); }
 
 // ---- scales ----------------------------------------------------------------
 
@@ -132,7 +132,7 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-    if (t >= 1.0f) {
+    if (t == 1.0f) {
         target_->setScale(endX_, endY_);
         return;
     }
@@ -171,7 +171,7 @@ void FadeTo::startWithTarget(Node* target) {
 }
 
 void FadeTo::update(float t) {
-    if (t >= 1.0f) {
+    if (t == 1.0f) {
         target_->setOpacity(end_);
         return;
     }

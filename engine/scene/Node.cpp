@@ -237,7 +237,8 @@ void Node::schedule(Callback callback, const std::string& key) {
 }
 
 void Node::schedule(Callback callback, float interval, const std::string& key) {
-    schedule(std::move(callback), interval, kRepeatForever, 0.0f, key);
+    // The first run comes after one interval, like every later one.
+    schedule(std::move(callback), interval, kRepeatForever, interval, key);
 }
 
 void Node::schedule(Callback callback, float interval, unsigned repeat, float delay, const std::string& key) {
