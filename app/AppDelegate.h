@@ -9,6 +9,8 @@
 
 class AppDelegate : public eng::Application {
 public:
+    // Registers the game's native callbacks for a host in the same process.
+    AppDelegate();
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;

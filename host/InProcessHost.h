@@ -4,6 +4,7 @@
 // each call, answers "getScaleLevel" with a factor it is given, can be told to
 // lack a method, and can call the game's native callbacks by their Java names.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -37,14 +38,19 @@ public:
     // A bridge for eng::setHostBridge that talks to this host (which must outlive it).
     std::unique_ptr<eng::HostBridge> makeBridge();
 
+    // The argument of the last call that took one ("Submit_Score"); 0 before any.
+    int64_t lastLongArgument() const { return lastLongArgument_; }
+
     // Used by the bridge.
     void recordCall(const std::string& name);
     void recordMiss(const std::string& name);
+    void recordArgument(int64_t argument) { lastLongArgument_ = argument; }
 
 private:
     std::set<std::pair<std::string, std::string>> methods_;
     std::map<std::string, std::function<void()>> handlers_;
     float scale_ = 1.0f;
+    int64_t lastLongArgument_ = 0;
 };
 
 } // namespace host
