@@ -5,10 +5,10 @@
 // Baby_setting_panel by the main screen.
 
 #include "engine/scene/Layer.h"
+#include "engine/ui/MenuItem.h"  // so that panel_clicked(settingsButton()) converts to Ref*
 
 namespace eng {
 class Menu;
-class MenuItemImage;
 class Scene;
 }
 
