@@ -1,2 +1,20 @@
-#include "engine/director/Director.h"
-int main(){return 0;}
+// The game on the desktop: a window, or with --headless a script-driven run.
+
+#include <cstdio>
+#include <string>
+
+#include "app/AppOptions.h"
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    std::string error;
+    if (!parseAppOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "scrubbleton: %s\n%s", error.c_str(), appUsage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(appUsage().c_str(), stdout);
+        return 0;
+    }
+    return options.headless ? runHeadless(options) : runDesktop(options);
+}

@@ -23,6 +23,16 @@
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
+#include "venues/cleaning/BasketBall.h"
+#include "venues/cleaning/BedRoom.h"
+#include "venues/cleaning/Cricket.h"
+#include "venues/cleaning/Farm.h"
+#include "venues/cleaning/FootBall.h"
+#include "venues/cleaning/Garden.h"
+#include "venues/cleaning/Gym.h"
+#include "venues/cleaning/PlayGround.h"
+#include "venues/cleaning/Swiming.h"
+#include "venues/cleaning/Theater.h"
 
 #ifndef SCRUB_GAME_KEY_SUFFIX
 #error "SCRUB_GAME_KEY_SUFFIX (the 12 characters after the id prefix of the game key) comes from the build"
@@ -40,23 +50,23 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneMain, SceneSwitch::Fade, &MainScreen::createScene},  // MainScreen
     {kSceneLevel, SceneSwitch::Replace, &LevelScreen::createScene},  // LevelScreen (venue map)
     {kSceneAiroPlane, SceneSwitch::Replace, nullptr},         // AiroPlane
-    {kSceneBasketBall, SceneSwitch::Replace, nullptr},        // BasketBall
+    {kSceneBasketBall, SceneSwitch::Replace, &BasketBall::createScene},  // BasketBall
     {kSceneClubHouse, SceneSwitch::Replace, &ClubHouse::createScene},  // ClubHouse
-    {kSceneCricket, SceneSwitch::Replace, nullptr},           // Cricket
-    {kSceneGarden, SceneSwitch::Replace, nullptr},            // Garden
-    {kSceneFootBall, SceneSwitch::Replace, nullptr},          // FootBall
-    {kSceneSwiming, SceneSwitch::Replace, nullptr},           // Swiming
-    {kScenePlayGround, SceneSwitch::Replace, nullptr},        // PlayGround
+    {kSceneCricket, SceneSwitch::Replace, &Cricket::createScene},  // Cricket
+    {kSceneGarden, SceneSwitch::Replace, &Garden::createScene},  // Garden
+    {kSceneFootBall, SceneSwitch::Replace, &FootBall::createScene},  // FootBall
+    {kSceneSwiming, SceneSwitch::Replace, &Swiming::createScene},  // Swiming
+    {kScenePlayGround, SceneSwitch::Replace, &PlayGround::createScene},  // PlayGround
     {kSceneHouse, SceneSwitch::Replace, &House::createScene},  // House
-    {kSceneFarm, SceneSwitch::Replace, nullptr},              // Farm
+    {kSceneFarm, SceneSwitch::Replace, &Farm::createScene},  // Farm
     {kSceneGarage, SceneSwitch::Replace, nullptr},            // Garage
-    {kSceneBedRoom, SceneSwitch::Replace, nullptr},           // BedRoom
+    {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
     {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
     {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
     {kSceneBathRoomDecoration, SceneSwitch::Replace, nullptr},  // BathRoomDecoration
     {kSceneCarDecoration, SceneSwitch::Replace, nullptr},     // CarDecoration
-    {kSceneTheater, SceneSwitch::Replace, nullptr},           // Theater
-    {kSceneGym, SceneSwitch::Replace, nullptr},               // Gym
+    {kSceneTheater, SceneSwitch::Replace, &Theater::createScene},  // Theater
+    {kSceneGym, SceneSwitch::Replace, &Gym::createScene},  // Gym
 };
 
 // printf into a string of any length ("%f" of a huge double has over 300 digits).

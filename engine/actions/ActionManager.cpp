@@ -37,6 +37,7 @@ void ActionManager::removeAction(Action* action) {
         for (Action*& slot : entry.actions) {
             if (slot != action) continue;
             slot = nullptr;
+            holes_ = true;
             action->stop();
             action->release();
             if (!updating_) compact();
@@ -54,6 +55,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         if (slot) actions.push_back(slot);
         slot = nullptr;
     }
+    holes_ = true;
     for (Action* action : actions) {
         action->stop();
         action->release();
@@ -103,6 +105,7 @@ void ActionManager::update(float dt) {
             Action*& slot = entries_[e].actions[a];
             if (slot == action && action->isDone()) {
                 slot = nullptr;
+                holes_ = true;
                 action->release();
             }
             action->release();
@@ -114,6 +117,8 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::compact() {
+    if (!holes_) return;
+    holes_ = false;
     for (Entry& entry : entries_)
         entry.actions.erase(std::remove(entry.actions.begin(), entry.actions.end(), nullptr), entry.actions.end());
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
@@ -127,6 +132,7 @@ void ActionManager::removeAllActions() {
         for (Action* action : entry.actions)
             if (action) all.push_back(action);
     entries_.clear();
+    holes_ = false;
     for (Action* action : all) action->release();
 }
 

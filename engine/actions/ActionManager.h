@@ -35,6 +35,8 @@ private:
 
     std::vector<Entry> entries_;
     bool updating_ = false;
+    // Some slot was emptied since the last compact (most frames remove nothing).
+    bool holes_ = false;
 };
 
 } // namespace eng

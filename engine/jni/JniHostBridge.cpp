@@ -30,13 +30,18 @@ std::string describeThrowable(JNIEnv* env, jthrowable throwable) {
     if (!throwable) return text;
     jclass type = env->GetObjectClass(throwable);
     jmethodID toString = type ? env->GetMethodID(type, "toString", "()Ljava/lang/String;") : nullptr;
-    if (env->ExceptionCheck()) env->ExceptionClear();
+    if (env->ExceptionCheck()) {
+        env->ExceptionClear();
+        toString = nullptr;
+    }
     if (toString) {
         auto description = static_cast<jstring>(env->CallObjectMethod(throwable, toString));
         if (env->ExceptionCheck()) {
             env->ExceptionClear();
         } else if (description) {
-            if (const char* chars = env->GetStringUTFChars(description, nullptr)) {
+            const char* chars = env->GetStringUTFChars(description, nullptr);
+            if (env->ExceptionCheck()) env->ExceptionClear();
+            if (chars) {
                 text = chars;
                 env->ReleaseStringUTFChars(description, chars);
             }
@@ -75,14 +80,16 @@ bool JniHostBridge::getStaticMethodInfo(StaticMethodInfo& info, const char* clas
     JNIEnv* env = environment(vm_);
     if (!env) return false;
 
+    // A class or method the host lacks leaves ClassNotFoundException / NoSuchMethodError pending.
     jclass type = env->FindClass(classPath);
-    if (!type) {
-        if (env->ExceptionCheck()) env->ExceptionClear();
+    if (env->ExceptionCheck() || !type) {
+        env->ExceptionClear();
+        if (type) env->DeleteLocalRef(type);
         return false;
     }
     jmethodID method = env->GetStaticMethodID(type, methodName, signature);
-    if (!method) {
-        if (env->ExceptionCheck()) env->ExceptionClear();
+    if (env->ExceptionCheck() || !method) {
+        env->ExceptionClear();
         env->DeleteLocalRef(type);
         return false;
     }

@@ -10,6 +10,10 @@ namespace eng {
 
 class Texture2D;
 
+// How what is drawn next mixes with what is below: the usual alpha blend, or
+// added light (particle effects whose description asks for it).
+enum class BlendMode { Alpha, Additive };
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -24,6 +28,8 @@ public:
     // Limits drawing to a rectangle of the scene until popClip.
     virtual void pushClip(const Rect& sceneRect) = 0;
     virtual void popClip() = 0;
+    // Applies to the draws that follow until changed; beginFrame goes back to Alpha.
+    virtual void setBlendMode(BlendMode mode) {}
     virtual void endFrame() = 0;
 };
 

@@ -1,8 +1,129 @@
 #include "engine/render/SpriteFrameCache.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Plist.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
+
+namespace {
+
+// Every number of a "{{x,y},{w,h}}" or "{x,y}" string, in order.
+std::vector<float> numbersIn(const std::string& text) {
+    std::vector<float> numbers;
+    const char* p = text.c_str();
+    while (*p) {
+        if (*p == '-' || *p == '+' || *p == '.' || (*p >= '0' && *p <= '9')) {
+            char* end = nullptr;
+            float value = std::strtof(p, &end);
+            if (end == p) {
+                ++p;
+                continue;
+            }
+            if (std::isfinite(value)) numbers.push_back(value);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
+}
+
+bool readRect(const PlistValue* value, Rect& rect) {
+    if (!value || !value->isString()) return false;
+    std::vector<float> n = numbersIn(value->text());
+    if (n.size() != 4 || n[2] < 0 || n[3] < 0) return false;
+    rect = Rect(n[0], n[1], n[2], n[3]);
+    return true;
+}
+
+bool readPair(const PlistValue* value, float& first, float& second) {
+    if (!value || !value->isString()) return false;
+    std::vector<float> n = numbersIn(value->text());
+    if (n.size() != 2) return false;
+    first = n[0];
+    second = n[1];
+    return true;
+}
+
+bool readNumber(const PlistValue* value, float& out) {
+    if (!value) return false;
+    auto number = value->number();
+    if (!number) return false;
+    out = float(*number);
+    return true;
+}
+
+bool readFlag(const PlistValue* value) {
+    if (!value) return false;
+    return value->boolean().value_or(false);
+}
+
+// Reads one frame dictionary; false when it lacks a usable rectangle.
+bool readFrame(const PlistValue& dict, SpriteFrame& frame) {
+    if (!dict.isDict()) return false;
+    if (dict.find("textureRect")) {  // format 3
+        if (!readRect(dict.find("textureRect"), frame.rect)) return false;
+        frame.rotated = readFlag(dict.find("textureRotated"));
+        readPair(dict.find("spriteOffset"), frame.offset.x, frame.offset.y);
+        if (!readPair(dict.find("spriteSourceSize"), frame.originalSize.width, frame.originalSize.height))
+            frame.originalSize = frame.rect.size;
+        return true;
+    }
+    if (dict.find("frame")) {  // formats 1 and 2
+        if (!readRect(dict.find("frame"), frame.rect)) return false;
+        frame.rotated = readFlag(dict.find("rotated"));
+        readPair(dict.find("offset"), frame.offset.x, frame.offset.y);
+        if (!readPair(dict.find("sourceSize"), frame.originalSize.width, frame.originalSize.height))
+            frame.originalSize = frame.rect.size;
+        return true;
+    }
+    // format 0
+    float x = 0, y = 0, w = 0, h = 0;
+    if (!readNumber(dict.find("x"), x) || !readNumber(dict.find("y"), y) || !readNumber(dict.find("width"), w) ||
+        !readNumber(dict.find("height"), h) || w < 0 || h < 0)
+        return false;
+    frame.rect = Rect(x, y, w, h);
+    readNumber(dict.find("offsetX"), frame.offset.x);
+    readNumber(dict.find("offsetY"), frame.offset.y);
+    float ow = w, oh = h;
+    readNumber(dict.find("originalWidth"), ow);
+    readNumber(dict.find("originalHeight"), oh);
+    frame.originalSize = Size(std::fabs(ow), std::fabs(oh));
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+std::string sheetPictureName(const PlistValue& root, const std::string& plistFile) {
+    std::string name;
+    if (const PlistValue* meta = root.find("metadata")) {
+        const PlistValue* real = meta->find("realTextureFileName");
+        const PlistValue* plain = meta->find("textureFileName");
+        if (real && real->isString() && !real->text().empty()) name = real->text();
+        else if (plain && plain->isString() && !plain->text().empty()) name = plain->text();
+    }
+    if (name.empty()) {
+        size_t dot = plistFile.find_last_of('.');
+        size_t slash = plistFile.find_last_of('/');
+        std::string stem = (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+                               ? plistFile
+                               : plistFile.substr(0, dot);
+        return stem + ".png";
+    }
+    if (name.front() == '/') return name;
+    return folderOf(plistFile) + name;
+}
+
+} // namespace
 
 SpriteFrameCache& SpriteFrameCache::getInstance() {
     static SpriteFrameCache* instance = new SpriteFrameCache();
@@ -10,8 +131,39 @@ SpriteFrameCache& SpriteFrameCache::getInstance() {
 }
 
 int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
-    logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheets are not read yet: \"%s\"", plistFile.c_str());
-    return 0;
+    std::optional<std::string> text = FileUtils::getInstance().getStringFromFile(plistFile);
+    if (!text) return 0;  // already logged as missing
+    std::string error;
+    std::optional<PlistValue> root = parsePlist(*text, &error);
+    if (!root) {
+        logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheet \"%s\" is malformed: %s; no frames added",
+                 plistFile.c_str(), error.c_str());
+        return 0;
+    }
+    const PlistValue* frames = root->find("frames");
+    if (!frames || !frames->isDict()) {
+        logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheet \"%s\" has no \"frames\" dictionary; no frames added",
+                 plistFile.c_str());
+        return 0;
+    }
+    Texture2D* texture = TextureCache::getInstance().addImage(sheetPictureName(*root, plistFile));
+    int added = 0;
+    for (const auto& [name, dict] : frames->entries()) {
+        SpriteFrame frame;
+        if (!readFrame(dict, frame)) {
+            logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheet \"%s\": frame \"%s\" has no usable rectangle; skipped",
+                     plistFile.c_str(), name.c_str());
+            continue;
+        }
+        frame.texture = texture;
+        frames_[name] = frame;
+        ++added;
+        if (const PlistValue* aliases = dict.find("aliases"); aliases && aliases->isArray()) {
+            for (const PlistValue& alias : aliases->items())
+                if (alias.isString() && !alias.text().empty()) frames_[alias.text()] = frame;
+        }
+    }
+    return added;
 }
 
 const SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {

@@ -1,6 +1,11 @@
 #pragma once
 // Named rectangles of sprite sheets, loaded from sprite-sheet descriptions
 // (property lists with a "frames" dictionary and a "metadata" dictionary naming the texture).
+// The frame dictionaries of the usual sheet packers are read whatever their format
+// number: x/y/width/height (0), frame/offset/rotated/sourceSize (1, 2) and
+// textureRect/textureRotated/spriteOffset/spriteSourceSize/aliases (3). The sheet's
+// picture is metadata's realTextureFileName or textureFileName, else the description's
+// own name with ".png"; a relative name is looked up beside the description.
 
 #include <map>
 #include <string>
@@ -15,7 +20,8 @@ struct SpriteFrame {
     Texture2D* texture = nullptr;  // kept by the texture cache
     Rect rect;                     // in pixels, origin top left of the sheet
     bool rotated = false;          // stored turned 90 degrees in the sheet
-    Size originalSize;
+    Vec2 offset;                   // centre of the trimmed rect from the centre of the untrimmed picture
+    Size originalSize;             // the untrimmed picture's size
 };
 
 class SpriteFrameCache {

@@ -2,6 +2,13 @@
 // Holds menu items and turns taps into item callbacks. A tap that lands on an
 // enabled, visible item is claimed and swallowed (nothing below sees it); a tap
 // anywhere else passes through. A disabled menu ignores taps.
+//
+// Like a layer, a menu covers the window from (0, 0) and places its items in its
+// own frame. The item under the finger is the top-most enabled, visible one whose
+// rect holds the touch (edges count). While the finger slides, the item under it
+// shows selected; lifting the finger on the item it went down on (or slid onto)
+// fires that item. A cancelled touch fires nothing. A touch claimed before the menu
+// was disabled still ends cleanly (the item is unselected) but fires nothing.
 
 #include <vector>
 
@@ -35,8 +42,15 @@ protected:
     ~Menu() override;
 
 private:
-    EventListenerTouchOneByOne* listener_ = nullptr;
-    MenuItem* selectedItem_ = nullptr;
+    bool touchBegan(Vec2 location);
+    void touchMoved(Vec2 location);
+    void touchEnded(Vec2 location);
+    void touchCancelled();
+    void setSelectedItem(MenuItem* item);
+
+    EventListenerTouchOneByOne* listener_ = nullptr;  // retained
+    MenuItem* selectedItem_ = nullptr;                // retained while pressed
+    bool tracking_ = false;                           // a touch is claimed
     bool enabled_ = true;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // Tappable items of a Menu. An item fires its callback when a finger that went
 // down on it is lifted on it; while pressed it shows its selected image.
+// Items are centred on their position (anchor (0.5, 0.5)) and pass their opacity
+// on to their images.
 
 #include <functional>
 #include <string>
@@ -44,12 +46,14 @@ public:
     static MenuItemSprite* create(Node* normal, Node* selected, Node* disabled, Callback callback);
     bool init(Node* normal, Node* selected, Node* disabled, Callback callback);
 
+    // Each replaces the old image (a child) with the new one, placed at (0, 0) with
+    // anchor (0, 0); the normal image also gives the item its size.
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
     void setDisabledImage(Node* image);
-    Node* getNormalImage() const { return normal_; }
-    Node* getSelectedImage() const { return selected_; }
-    Node* getDisabledImage() const { return disabled_; }
+    Node* getNormalImage() const { return normalImage_; }
+    Node* getSelectedImage() const { return selectedImage_; }
+    Node* getDisabledImage() const { return disabledImage_; }
 
     void selected() override;
     void unselected() override;
@@ -59,10 +63,11 @@ public:
     std::string getNormalImageName() const;
 
 private:
+    void replaceImage(Node*& slot, Node* image);
     void updateImagesVisibility();
-    Node* normal_ = nullptr;
-    Node* selected_ = nullptr;
-    Node* disabled_ = nullptr;
+    Node* normalImage_ = nullptr;
+    Node* selectedImage_ = nullptr;
+    Node* disabledImage_ = nullptr;
 };
 
 // A sprite item made from picture files.
@@ -74,8 +79,10 @@ public:
     bool init(const std::string& normalFile, const std::string& selectedFile, const std::string& disabledFile,
               Callback callback);
 
+    // Re-skin the item from another picture file (the item's size follows the normal one).
     void setNormalImageFile(const std::string& file);
     void setSelectedImageFile(const std::string& file);
+    void setDisabledImageFile(const std::string& file);
 };
 
 } // namespace eng

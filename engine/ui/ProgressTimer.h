@@ -1,7 +1,12 @@
 #pragma once
 // Shows part of a sprite according to a percentage. In bar mode the visible part
 // grows from the midpoint along the axes that the bar change rate selects:
-// midpoint (1, 0) with rate (0, 1) fills from the bottom up.
+// midpoint (1, 0) with rate (0, 1) fills from the bottom up. On an axis with rate r
+// the shown share is (1 - r) + r x percentage / 100, centred on the midpoint and
+// slid back inside the picture where it would stick out.
+// The sprite is not a child: the timer draws it (its content size is the sprite's,
+// its anchor the middle). In radial mode the whole picture is the visible rect and
+// the renderer sweeps it clockwise from twelve o'clock.
 
 #include "engine/scene/Node.h"
 
@@ -30,6 +35,8 @@ public:
 
     // The part of the sprite's content (its own frame) shown at the current percentage.
     Rect getVisibleRect() const;
+    // The same part as a rectangle of the sprite's texture (pixels, origin top left), for drawing.
+    Rect getVisibleTextureRect() const;
 
 protected:
     ~ProgressTimer() override;

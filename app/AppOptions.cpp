@@ -1,0 +1,136 @@
+#include "app/AppOptions.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+bool parsePositiveInt(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    value = std::atoi(text.c_str());
+    return value > 0;
+}
+
+bool parseWindow(const std::string& text, int& width, int& height) {
+    size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    return parsePositiveInt(text.substr(0, x), width) && parsePositiveInt(text.substr(x + 1), height);
+}
+
+bool parseFactor(const std::string& text, float& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    double parsed = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(parsed) || parsed <= 0 || parsed > 100) return false;
+    value = float(parsed);
+    return true;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+std::string appUsage() {
+    return "usage: scrubbleton [options]\n"
+           "  --window WxH       window size in pixels (default 1024x768)\n"
+           "  --fullscreen       fill the screen\n"
+           "  --banner F         banner factor the host reports (default 1)\n"
+           "  --store PATH       settings file (default " +
+           eng::KeyValueStore::defaultPath() +
+           ")\n"
+           "  --content DIR      content folder (default: 'content' beside the program, else ./content)\n"
+           "  --headless         run without a window from a script\n"
+           "  --script FILE      the script of a headless run ('-' or none: standard input)\n"
+           "  --help             this text\n";
+}
+
+bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error) {
+    bool scriptGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i] ? argv[i] : "";
+        std::string name = arg, value;
+        bool inlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                name = arg.substr(0, eq);
+                value = arg.substr(eq + 1);
+                inlineValue = true;
+            }
+        }
+        auto takesValue = [&](const char* option) {
+            if (name != option) return false;
+            if (!inlineValue) {
+                if (i + 1 >= argc || !argv[i + 1]) {
+                    error = std::string(option) + " needs a value";
+                    return true;
+                }
+                value = argv[++i];
+            }
+            return true;
+        };
+        auto flag = [&](const char* option) {
+            if (name != option) return false;
+            if (inlineValue) error = std::string(option) + " takes no value";
+            return true;
+        };
+
+        if (flag("--help") || flag("-h")) options.help = true;
+        else if (flag("--headless")) options.headless = true;
+        else if (flag("--fullscreen")) options.fullscreen = true;
+        else if (takesValue("--script")) {
+            options.script = value;
+            scriptGiven = true;
+            if (value.empty() && error.empty()) error = "--script needs a file name or -";
+        } else if (takesValue("--store")) options.storePath = value;
+        else if (takesValue("--content")) options.contentDir = value;
+        else if (takesValue("--window")) {
+            if (error.empty() && !parseWindow(value, options.windowWidth, options.windowHeight))
+                error = "--window wants WIDTHxHEIGHT in pixels, not '" + value + "'";
+        } else if (takesValue("--banner")) {
+            if (error.empty() && !parseFactor(value, options.banner))
+                error = "--banner wants a factor above 0, not '" + value + "'";
+        } else {
+            error = arg.rfind("-", 0) == 0 ? "unknown option " + arg : "unexpected argument " + arg;
+        }
+        if (!error.empty()) return false;
+    }
+    if (scriptGiven && !options.headless && !options.help) {
+        error = "--script is for --headless runs";
+        return false;
+    }
+    return true;
+}
+
+std::string defaultContentDir() {
+    char self[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length > 0) {
+        std::string path(self, size_t(length));
+        size_t slash = path.rfind('/');
+        if (slash != std::string::npos) {
+            std::string beside = path.substr(0, slash) + "/content";
+            if (isDirectory(beside)) return beside;
+        }
+    }
+    return "content";
+}
+
+std::string resolvedStorePath(const AppOptions& options) {
+    return options.storePath ? *options.storePath : eng::KeyValueStore::defaultPath();
+}
+
+std::string resolvedContentDir(const AppOptions& options) {
+    return options.contentDir ? *options.contentDir : defaultContentDir();
+}

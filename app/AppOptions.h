@@ -1,0 +1,41 @@
+#pragma once
+// The game binary's command line.
+//
+//   scrubbleton [--window WxH] [--fullscreen] [--banner F] [--store PATH] [--content DIR]
+//   scrubbleton --headless [--script FILE|-] [--store PATH] [--content DIR]
+//
+// Every option also takes its value after '=' (--store=/tmp/s).
+
+#include <optional>
+#include <string>
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    // The script of a headless run; "-" is standard input.
+    std::string script = "-";
+    // Not given: the store's default path / the content folder beside the executable.
+    std::optional<std::string> storePath;
+    std::optional<std::string> contentDir;
+    // Window (or, headless, frame) size in pixels.
+    int windowWidth = 1024;
+    int windowHeight = 768;
+    bool fullscreen = false;
+    // What the host answers when the game asks for the banner factor.
+    float banner = 1.0f;
+};
+
+// Fills `options` from the arguments after the program name; false (and `error`
+// set) when they are not valid.
+bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error);
+std::string appUsage();
+
+// The `content` folder beside the executable if there is one, else "content".
+std::string defaultContentDir();
+// The store path and content folder of these options, defaults filled in.
+std::string resolvedStorePath(const AppOptions& options);
+std::string resolvedContentDir(const AppOptions& options);
+
+// The two ways to run; each returns the process exit code.
+int runHeadless(const AppOptions& options);
+int runDesktop(const AppOptions& options);

@@ -1,0 +1,123 @@
+// The game without a window, driven by a script (see engine/driver/ScriptDriver.h).
+// Besides the driver's own commands the script can play the host activity:
+//   host NAME         the host calls the game's native method NAME
+//   host-scale F      what "getScaleLevel" answers from now on
+//   host-remove NAME  the host lacks the Java method NAME from now on
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "app/AppOptions.h"
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/director/Director.h"
+#include "engine/driver/ScriptDriver.h"
+#include "engine/jni/HostBridge.h"
+#include "engine/store/KeyValueStore.h"
+#include "host/InProcessHost.h"
+
+namespace {
+
+constexpr const char* kTag = "driver";
+
+// The native methods the host activity calls back into the game.
+constexpr const char* kHostCallbacks[] = {"KeybackCalled",     "AppRated",        "TimerStart",
+                                          "LevelScreenCalled", "NextLevelCalled", "callCppMethod"};
+
+// What the platform glue does when the host loads the library and the surface is ready.
+void launchGame() {
+    eng_android_app_init(nullptr);
+    eng::Application* app = eng::Application::getInstance();
+    if (!app) {
+        eng::logPrint(eng::LogPriority::Error, kTag, "the entry hook made no application; nothing runs");
+        return;
+    }
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+}
+
+void addHostCommands(eng::ScriptDriver& driver, host::InProcessHost& host) {
+    driver.addCommand("host", [&driver, &host](const eng::ScriptLine& line) {
+        if (line.argCount() != 1) return std::string("expected: host NAME");
+        const std::string& name = line.arg(0);
+        bool known = false;
+        std::string names;
+        for (const char* callback : kHostCallbacks) {
+            known = known || name == callback;
+            names += names.empty() ? callback : std::string(", ") + callback;
+        }
+        if (!known) return "unknown host callback " + name + " (one of " + names + ")";
+        driver.launch();
+        if (!host.callNative(name))
+            eng::logPrint(eng::LogPriority::Warn, kTag, "the game has no native method %s", name.c_str());
+        return std::string();
+    }, false);
+    driver.addCommand("host-scale", [&host](const eng::ScriptLine& line) {
+        double factor = 0;
+        if (line.argCount() != 1) return std::string("expected: host-scale FACTOR");
+        if (!eng::ScriptDriver::parseNumber(line.arg(0), factor)) return "not a number: " + line.arg(0);
+        host.setScaleLevel(float(factor));
+        return std::string();
+    }, false);
+    driver.addCommand("host-remove", [&host](const eng::ScriptLine& line) {
+        if (line.argCount() != 1) return std::string("expected: host-remove NAME");
+        host.removeMethod(line.arg(0));
+        return std::string();
+    }, false);
+}
+
+void writeLine(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+} // namespace
+
+int runHeadless(const AppOptions& options) {
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    if (options.script != "-") {
+        file.open(options.script);
+        if (!file) {
+            std::fprintf(stderr, "scrubbleton: cannot read the script %s\n", options.script.c_str());
+            return 1;
+        }
+        script = &file;
+    }
+
+    eng::ScriptDriver driver(writeLine, launchGame);
+    driver.setFlush([] { std::fflush(stdout); });
+    // First, so that everything from here on (a damaged store, say) reaches the output.
+    driver.attachToEngine();
+
+    host::InProcessHost host;
+    host.onEvent = [&driver](const std::string& line) { driver.emit(line); };
+    host.setScaleLevel(options.banner);
+    eng::setHostBridge(host.makeBridge());
+    eng::setAudioEngine(
+        std::make_unique<eng::RecordingAudioEngine>([&driver](const std::string& line) { driver.emit(line); }));
+    // A store that cannot be opened logs why and keeps its values in memory.
+    eng::setStore(std::make_unique<eng::KeyValueStore>(resolvedStorePath(options)));
+    eng::FileUtils::getInstance().setContentRoot(resolvedContentDir(options));
+    eng::HeadlessBackend backend(eng::Size(float(options.windowWidth), float(options.windowHeight)));
+    eng::setPlatformBackend(&backend);
+    addHostCommands(driver, host);
+
+    int code = driver.run(*script);
+
+    // Nothing more reaches the output once the script is over.
+    std::fflush(stdout);
+    driver.detachFromEngine();
+    host.onEvent = nullptr;
+    eng::setAudioEngine(nullptr);
+    eng::Director::getInstance()->reset();
+    eng::setPlatformBackend(nullptr);
+    eng::setHostBridge(nullptr);
+    return code;
+}

@@ -1,0 +1,671 @@
+"""Backgrounds: one 1024 x 768 picture per place - the title screen, the town map, the
+hub hallway, every venue and every close-up. The game draws its sprites over them, so
+the middle of each picture stays calm and the things that make a place recognisable
+(a barn, a slide, a stage curtain, a runway) sit around the edges.
+
+Design points in comments are y-up; cairo draws y-down: y_cairo = 768 - y_design."""
+
+import math
+
+from . import draw
+from .draw import OUTLINE, WHITE
+
+W, H = 1024, 768
+
+
+# ---------------------------------------------------------------- outdoor pieces
+
+def sky(ctx, horizon, top="#4fc3f7", bottom="#e1f5fe"):
+    draw.vgradient(ctx, 0, horizon, top, bottom)
+    ctx.rectangle(0, 0, W, horizon)
+    ctx.fill()
+
+
+def sun(ctx, x, y, r=50):
+    for k in range(12):
+        a = k * math.pi / 6
+        ctx.move_to(x + math.cos(a) * r * 1.2, y + math.sin(a) * r * 1.2)
+        ctx.line_to(x + math.cos(a) * r * 1.6, y + math.sin(a) * r * 1.6)
+    draw.stroke(ctx, "#ffca28", 8)
+    draw.circle(ctx, x, y, r)
+    draw.fill_stroke(ctx, "#ffeb3b", 5, outline="#f9a825")
+
+
+def clouds(ctx, r, n, y0, y1):
+    for _ in range(n):
+        x, y = r.uniform(40, W - 40), r.uniform(y0, y1)
+        s = r.uniform(0.7, 1.3)
+        draw.cloud_shape(ctx, x, y, 150 * s, 50 * s)
+        draw.fill(ctx, WHITE, 0.92)
+
+
+def hills(ctx, r, y, colour, amp=40):
+    ctx.move_to(0, H)
+    ctx.line_to(0, y)
+    x = 0
+    while x < W:
+        nx = x + r.uniform(180, 320)
+        ctx.curve_to(x + (nx - x) * 0.3, y - amp * r.uniform(0.5, 1.2), x + (nx - x) * 0.7,
+                     y - amp * r.uniform(0.5, 1.2), nx, y)
+        x = nx
+    ctx.line_to(W, H)
+    ctx.close_path()
+    draw.fill_stroke(ctx, colour, 4, outline=draw.darker(colour, 0.3))
+
+
+def ground(ctx, y, colour, edge=True):
+    ctx.rectangle(0, y, W, H - y)
+    draw.fill(ctx, colour)
+    if edge:
+        ctx.move_to(0, y)
+        ctx.line_to(W, y)
+        draw.stroke(ctx, draw.darker(colour, 0.3), 4)
+
+
+def tree(ctx, x, y, s=1.0, c="#43a047"):
+    draw.rounded_rect(ctx, x - 10 * s, y - 60 * s, 20 * s, 62 * s, 6 * s)
+    draw.fill_stroke(ctx, "#8d6e63", 4)
+    for dx, dy, rr in ((0, -110, 48), (-34, -84, 34), (34, -84, 34)):
+        draw.circle(ctx, x + dx * s, y + dy * s, rr * s)
+        draw.fill_stroke(ctx, c, 4, outline=draw.darker(c, 0.35))
+    draw.shine(ctx, x - 14 * s, y - 126 * s, 14 * s, 8 * s, 0.3)
+
+
+def bush(ctx, x, y, s=1.0, c="#66bb6a"):
+    for dx, rr in ((-24, 22), (0, 30), (24, 22)):
+        draw.circle(ctx, x + dx * s, y - rr * s * 0.7, rr * s)
+        draw.fill_stroke(ctx, c, 4, outline=draw.darker(c, 0.35))
+
+
+def flowers(ctx, r, n, y0, y1, x0=0, x1=W):
+    for _ in range(n):
+        x, y = r.uniform(x0, x1), r.uniform(y0, y1)
+        c = r.choice(["#ef5350", "#fdd835", "#ec407a", "#ab47bc", "#ffffff"])
+        for k in range(5):
+            a = k * 2 * math.pi / 5
+            draw.circle(ctx, x + math.cos(a) * 6, y + math.sin(a) * 6, 5)
+        draw.fill(ctx, c)
+        draw.circle(ctx, x, y, 3.5)
+        draw.fill(ctx, "#ff8f00")
+
+
+def fence(ctx, y, x0=0, x1=W, c="#ffffff", h=70):
+    ctx.rectangle(x0, y - h * 0.7, x1 - x0, 12)
+    ctx.rectangle(x0, y - h * 0.3, x1 - x0, 12)
+    draw.fill_stroke(ctx, c, 3)
+    x = x0 + 10
+    while x < x1:
+        draw.polygon(ctx, [(x, y), (x, y - h), (x + 11, y - h - 12), (x + 22, y - h), (x + 22, y)])
+        draw.fill_stroke(ctx, c, 3)
+        x += 40
+
+
+def stands(ctx, y, colour_rows=("#ef5350", "#42a5f5", "#ffca28", "#66bb6a")):
+    for i, c in enumerate(colour_rows):
+        ctx.rectangle(0, y + i * 26, W, 26)
+        draw.fill_stroke(ctx, c, 3)
+    r = draw.rng("stands", y)
+    for i in range(len(colour_rows)):
+        for x in range(12, W, 28):
+            draw.circle(ctx, x + r.uniform(-4, 4), y + i * 26 + 8, 7)
+            draw.fill(ctx, r.choice(["#ffcc99", "#8d5524", "#f1c27d", "#c68642"]))
+
+
+# ---------------------------------------------------------------- indoor pieces
+
+def wall(ctx, y, c, stripes=None):
+    ctx.rectangle(0, 0, W, y)
+    draw.fill(ctx, c)
+    if stripes:
+        for x in range(0, W, 64):
+            ctx.rectangle(x, 0, 32, y)
+        draw.fill(ctx, stripes, 0.5)
+
+
+def skirting(ctx, y, c="#ffffff"):
+    ctx.rectangle(0, y - 16, W, 20)
+    draw.fill_stroke(ctx, c, 4)
+
+
+def window(ctx, x, y, w, h, outside="#81d4fa"):
+    draw.rounded_rect(ctx, x, y, w, h, 10)
+    draw.fill_stroke(ctx, outside, 6, outline="#795548")
+    draw.cloud_shape(ctx, x + w * 0.4, y + h * 0.3, w * 0.4, h * 0.14)
+    draw.fill(ctx, WHITE, 0.9)
+    ctx.move_to(x + w / 2, y)
+    ctx.line_to(x + w / 2, y + h)
+    ctx.move_to(x, y + h / 2)
+    ctx.line_to(x + w, y + h / 2)
+    draw.stroke(ctx, "#795548", 8)
+    draw.rounded_rect(ctx, x, y, w, h, 10)
+    draw.stroke(ctx, "#795548", 10)
+
+
+def rug(ctx, cx, cy, rx, ry, c):
+    draw.ellipse(ctx, cx, cy, rx, ry)
+    draw.fill_stroke(ctx, c, 5)
+    draw.ellipse(ctx, cx, cy, rx * 0.75, ry * 0.7)
+    draw.stroke(ctx, draw.lighter(c, 0.4), 6)
+
+
+# ---------------------------------------------------------------- places
+
+def main(ctx, r):
+    sky(ctx, 500, "#29b6f6", "#b3e5fc")
+    sun(ctx, 900, 90, 55)
+    for k, c in enumerate(["#ef5350", "#ffa726", "#ffee58", "#66bb6a", "#42a5f5", "#7e57c2"]):
+        ctx.new_sub_path()
+        ctx.arc(300, 560, 420 - k * 22, math.pi, 2 * math.pi)
+        draw.stroke(ctx, c, 22, 0.8)
+    clouds(ctx, r, 5, 60, 260)
+    hills(ctx, r, 520, "#9ccc65", 60)
+    hills(ctx, r, 600, "#7cb342", 40)
+    for x in (640, 760, 880):  # a row of tidy little houses
+        draw.rounded_rect(ctx, x, 470, 90, 90, 8)
+        draw.fill_stroke(ctx, r.choice(["#fff59d", "#ffccbc", "#b3e5fc"]), 4)
+        draw.polygon(ctx, [(x - 10, 476), (x + 45, 420), (x + 100, 476)])
+        draw.fill_stroke(ctx, "#e53935", 4)
+        ctx.rectangle(x + 34, 510, 22, 50)
+        draw.fill_stroke(ctx, "#8d6e63", 3)
+    flowers(ctx, r, 40, 620, 760)
+
+
+def map_(ctx, r):
+    ctx.rectangle(0, 0, W, H)
+    draw.fill(ctx, "#8bc34a")
+    for _ in range(30):
+        draw.blob(ctx, r, r.uniform(0, W), r.uniform(0, H), r.uniform(40, 110), r.uniform(30, 70))
+        draw.fill(ctx, r.choice(["#9ccc65", "#7cb342"]), 0.6)
+    # a river along the top and roads joining the places
+    ctx.move_to(-20, 60)
+    ctx.curve_to(250, 20, 500, 140, 760, 70)
+    ctx.curve_to(900, 40, 980, 80, 1050, 50)
+    draw.stroke(ctx, OUTLINE, 54)
+    ctx.move_to(-20, 60)
+    ctx.curve_to(250, 20, 500, 140, 760, 70)
+    ctx.curve_to(900, 40, 980, 80, 1050, 50)
+    draw.stroke(ctx, "#4fc3f7", 44)
+    roads = [[(0, 560), (300, 520), (600, 600), (1024, 560)],
+             [(160, 768), (220, 560), (200, 400), (160, 240)],
+             [(520, 768), (560, 560), (600, 420), (640, 200)],
+             [(900, 768), (880, 560), (900, 400), (840, 160)],
+             [(160, 420), (420, 380), (700, 400), (1024, 330)]]
+    for rd in roads:
+        for width, c in ((50, OUTLINE), (42, "#ffe0b2")):
+            ctx.move_to(*rd[0])
+            ctx.curve_to(*rd[1], *rd[2], *rd[3])
+            draw.stroke(ctx, c, width)
+        ctx.move_to(*rd[0])
+        ctx.curve_to(*rd[1], *rd[2], *rd[3])
+        ctx.set_dash([18, 18])
+        draw.stroke(ctx, WHITE, 4)
+        ctx.set_dash([])
+    flowers(ctx, r, 60, 0, H)
+    for _ in range(10):
+        bush(ctx, r.uniform(20, W - 20), r.uniform(100, H - 10), 0.6)
+
+
+def hub(ctx, r):
+    wall(ctx, 560, "#ffe0b2", "#ffcc80")
+    window(ctx, 440, 80, 200, 170)
+    ctx.rectangle(0, 560, W, 208)
+    draw.fill(ctx, "#a1887f")
+    draw.planks(ctx, 0, 560, W, 208, 40, "#bc8f6a", r)
+    skirting(ctx, 566)
+    rug(ctx, 512, 680, 360, 60, "#7986cb")
+    for x in (80, 940):  # potted plants
+        draw.rounded_rect(ctx, x - 30, 480, 60, 70, 10)
+        draw.fill_stroke(ctx, "#ff7043", 4)
+        bush(ctx, x, 486, 0.9)
+
+
+def gym(ctx, r):
+    wall(ctx, 470, "#b3e5fc")
+    for x in (40, 900):  # wall bars
+        for k in range(2):
+            ctx.rectangle(x + k * 70, 90, 14, 380)
+        draw.fill_stroke(ctx, "#a1887f", 4)
+        for y in range(110, 470, 40):
+            ctx.rectangle(x, y, 84, 10)
+        draw.fill_stroke(ctx, "#d7ccc8", 3)
+    window(ctx, 380, 50, 260, 140)
+    ctx.rectangle(0, 470, W, H - 470)
+    draw.fill(ctx, "#d7a86e")
+    draw.planks(ctx, 0, 470, W, H - 470, 42, "#deb887", r)
+    ctx.new_sub_path()
+    ctx.arc(512, 700, 170, math.pi, 2 * math.pi)
+    draw.stroke(ctx, "#e53935", 6)
+    ctx.move_to(0, 600)
+    ctx.line_to(W, 600)
+    draw.stroke(ctx, "#1e88e5", 6)
+    # a dumbbell rack and a blue mat
+    draw.rounded_rect(ctx, 700, 400, 180, 20, 6)
+    draw.fill_stroke(ctx, "#546e7a", 4)
+    for x in (720, 780, 840):
+        draw.rounded_rect(ctx, x, 384, 40, 12, 4)
+        draw.fill_stroke(ctx, "#90a4ae", 3)
+        for dx in (0, 32):
+            draw.rounded_rect(ctx, x + dx - 4, 374, 12, 30, 4)
+            draw.fill_stroke(ctx, "#e53935", 3)
+    draw.rounded_rect(ctx, 160, 420, 200, 40, 10)
+    draw.fill_stroke(ctx, "#42a5f5", 4)
+
+
+def farm(ctx, r):
+    sky(ctx, 400)
+    sun(ctx, 110, 90, 46)
+    clouds(ctx, r, 4, 50, 200)
+    hills(ctx, r, 400, "#aed581", 50)
+    # the red barn
+    draw.polygon(ctx, [(640, 260), (760, 180), (880, 260), (880, 430), (640, 430)])
+    draw.fill_stroke(ctx, "#e53935", 5)
+    draw.polygon(ctx, [(620, 266), (760, 160), (900, 266), (880, 276), (760, 186), (640, 276)])
+    draw.fill_stroke(ctx, WHITE, 4)
+    ctx.rectangle(720, 330, 80, 100)
+    draw.fill_stroke(ctx, WHITE, 4)
+    ctx.move_to(720, 330)
+    ctx.line_to(800, 430)
+    ctx.move_to(800, 330)
+    ctx.line_to(720, 430)
+    draw.stroke(ctx, WHITE, 6)
+    draw.circle(ctx, 760, 240, 18)
+    draw.fill_stroke(ctx, "#fff59d", 4)
+    ground(ctx, 430, "#9ccc65")
+    fence(ctx, 460, 0, 600, "#fff8e1")
+    for x, y in ((120, 430), (220, 440)):  # hay bales
+        draw.rounded_rect(ctx, x, y - 60, 90, 60, 18)
+        draw.fill_stroke(ctx, "#ffd54f", 4)
+        ctx.move_to(x + 10, y - 30)
+        ctx.line_to(x + 80, y - 30)
+        draw.stroke(ctx, "#f9a825", 3)
+    tree(ctx, 960, 430, 1.2)
+    flowers(ctx, r, 30, 560, 760)
+
+
+def playground(ctx, r):
+    sky(ctx, 380)
+    sun(ctx, 920, 80, 46)
+    clouds(ctx, r, 4, 40, 180)
+    tree(ctx, 60, 400, 1.3)
+    tree(ctx, 980, 400, 1.1, "#66bb6a")
+    ground(ctx, 380, "#8bc34a")
+    # swing set
+    for x in (160, 360):
+        ctx.move_to(x, 380)
+        ctx.line_to(x + 40, 200)
+        ctx.line_to(x + 80, 380)
+    draw.stroke(ctx, "#e53935", 10)
+    ctx.move_to(180, 200)
+    ctx.line_to(420, 200)
+    draw.stroke(ctx, "#e53935", 12)
+    for x in (240, 330):
+        ctx.move_to(x, 200)
+        ctx.line_to(x, 320)
+        ctx.move_to(x + 40, 200)
+        ctx.line_to(x + 40, 320)
+        draw.stroke(ctx, "#455a64", 3)
+        draw.rounded_rect(ctx, x - 6, 316, 52, 12, 4)
+        draw.fill_stroke(ctx, "#ffca28", 3)
+    # slide
+    ctx.rectangle(640, 200, 20, 180)
+    ctx.rectangle(700, 200, 20, 180)
+    draw.fill_stroke(ctx, "#1e88e5", 3)
+    for y in range(220, 380, 30):
+        ctx.rectangle(640, y, 80, 8)
+    draw.fill_stroke(ctx, "#90caf9", 2)
+    ctx.move_to(710, 200)
+    ctx.curve_to(780, 210, 800, 340, 880, 376)
+    draw.stroke(ctx, OUTLINE, 34)
+    ctx.move_to(710, 200)
+    ctx.curve_to(780, 210, 800, 340, 880, 376)
+    draw.stroke(ctx, "#fdd835", 26)
+    draw.rounded_rect(ctx, 630, 186, 100, 20, 6)
+    draw.fill_stroke(ctx, "#e53935", 4)
+    # sandpit
+    draw.ellipse(ctx, 512, 640, 300, 90)
+    draw.fill_stroke(ctx, "#ffe082", 5, outline="#a1887f")
+    flowers(ctx, r, 20, 400, 560)
+
+
+def theater(ctx, r):
+    ctx.rectangle(0, 0, W, H)
+    draw.fill(ctx, "#4a148c")
+    draw.rounded_rect(ctx, 120, 60, 784, 420, 20)  # the stage opening
+    draw.fill(ctx, "#311b92")
+    for k in range(3):  # spotlights
+        x = 260 + k * 250
+        draw.polygon(ctx, [(x - 20, 60), (x + 20, 60), (x + 110, 460), (x - 110, 460)])
+        draw.fill(ctx, "#fff59d", 0.18)
+    ctx.rectangle(100, 440, 824, 60)  # stage front
+    draw.fill_stroke(ctx, "#8d6e63", 5)
+    ctx.rectangle(0, 500, W, H - 500)
+    draw.fill(ctx, "#6a1b9a")
+    for side in (0, 1):  # red curtains
+        x0 = 0 if side == 0 else W
+        s = 1 if side == 0 else -1
+        ctx.move_to(x0, 0)
+        ctx.line_to(x0 + s * 220, 0)
+        ctx.curve_to(x0 + s * 170, 200, x0 + s * 120, 300, x0 + s * 160, 500)
+        ctx.line_to(x0, 500)
+        ctx.close_path()
+        draw.fill_stroke(ctx, "#c62828", 5)
+        for k in range(1, 4):
+            ctx.move_to(x0 + s * k * 50, 0)
+            ctx.curve_to(x0 + s * k * 42, 200, x0 + s * k * 30, 300, x0 + s * k * 36, 500)
+        draw.stroke(ctx, "#8e0000", 4)
+    draw.rounded_rect(ctx, 0, 0, W, 60, 0)  # valance
+    draw.fill_stroke(ctx, "#b71c1c", 5)
+    for x in range(0, W, 64):
+        draw.circle(ctx, x + 32, 60, 14)
+        draw.fill(ctx, "#ffd54f")
+    for row in range(3):  # seats
+        y = 580 + row * 64
+        for x in range(40 + (row % 2) * 30, W, 90):
+            draw.rounded_rect(ctx, x, y, 70, 56, 18)
+            draw.fill_stroke(ctx, "#e53935", 4)
+
+
+def cricket(ctx, r):
+    sky(ctx, 230)
+    clouds(ctx, r, 3, 30, 120)
+    stands(ctx, 130)
+    ground(ctx, 234, "#7cb342")
+    for k in range(0, 9):  # mowing stripes
+        ctx.rectangle(0, 234 + k * 60, W, 30)
+        draw.fill(ctx, "#8bc34a", 0.6)
+    draw.ellipse(ctx, 512, 520, 560, 300)
+    draw.stroke(ctx, WHITE, 5, 0.8)
+    draw.rounded_rect(ctx, 432, 300, 160, 440, 14)  # the pitch strip
+    draw.fill_stroke(ctx, "#d7b679", 5, outline="#a1887f")
+    for y in (340, 700):
+        ctx.move_to(440, y)
+        ctx.line_to(584, y)
+        draw.stroke(ctx, WHITE, 5)
+        for dx in (-12, 0, 12):  # stumps
+            draw.rounded_rect(ctx, 512 + dx - 3, y - 44, 6, 44, 2)
+            draw.fill_stroke(ctx, "#fff3e0", 2)
+
+
+def airport(ctx, r):
+    sky(ctx, 420, "#4fc3f7", "#e1f5fe")
+    clouds(ctx, r, 5, 40, 260)
+    # control tower
+    ctx.rectangle(880, 170, 50, 260)
+    draw.fill_stroke(ctx, "#eceff1", 4)
+    draw.rounded_rect(ctx, 850, 120, 110, 60, 10)
+    draw.fill_stroke(ctx, "#4dd0e1", 4)
+    ground(ctx, 420, "#8bc34a")
+    ctx.rectangle(0, 520, W, 200)  # runway
+    draw.fill_stroke(ctx, "#607d8b", 4)
+    ctx.set_dash([60, 40])
+    ctx.move_to(0, 620)
+    ctx.line_to(W, 620)
+    draw.stroke(ctx, WHITE, 10)
+    ctx.set_dash([])
+    for x in range(20, W, 80):
+        draw.circle(ctx, x, 526, 5)
+        draw.circle(ctx, x, 714, 5)
+    draw.fill(ctx, "#ffeb3b")
+
+
+def basketball(ctx, r):
+    wall(ctx, 300, "#90caf9")
+    for y in range(20, 300, 40):  # chain fence
+        ctx.move_to(0, y)
+        ctx.line_to(W, y + 20)
+    for x in range(0, W, 40):
+        ctx.move_to(x, 0)
+        ctx.line_to(x + 30, 300)
+    draw.stroke(ctx, "#607d8b", 2, 0.5)
+    ctx.rectangle(0, 300, W, H - 300)
+    draw.fill(ctx, "#ff8a50")
+    draw.planks(ctx, 0, 300, W, H - 300, 50, "#ffab76", r)
+    ctx.rectangle(40, 330, W - 80, 420)
+    ctx.move_to(512, 330)
+    ctx.line_to(512, 750)
+    draw.stroke(ctx, WHITE, 6)
+    draw.circle(ctx, 512, 540, 80)
+    draw.stroke(ctx, WHITE, 6)
+    # hoop on a pole at the back
+    ctx.rectangle(500, 120, 24, 200)
+    draw.fill_stroke(ctx, "#546e7a", 4)
+    draw.rounded_rect(ctx, 420, 60, 184, 110, 8)
+    draw.fill_stroke(ctx, WHITE, 5)
+    ctx.rectangle(480, 100, 64, 44)
+    draw.stroke(ctx, "#e53935", 5)
+    draw.ellipse(ctx, 512, 170, 36, 8)
+    draw.stroke(ctx, "#ff5722", 6)
+    for k in range(5):
+        ctx.move_to(480 + k * 16, 172)
+        ctx.line_to(490 + k * 11, 210)
+    draw.stroke(ctx, WHITE, 3)
+
+
+def football(ctx, r):
+    sky(ctx, 190)
+    stands(ctx, 100, ("#1e88e5", "#ffffff", "#e53935"))
+    ground(ctx, 178, "#43a047")
+    for k in range(10):
+        ctx.rectangle(k * 110, 178, 55, H)
+        draw.fill(ctx, "#66bb6a", 0.5)
+    ctx.rectangle(30, 230, W - 60, 510)
+    ctx.move_to(512, 230)
+    ctx.line_to(512, 740)
+    draw.stroke(ctx, WHITE, 6)
+    draw.circle(ctx, 512, 485, 90)
+    draw.stroke(ctx, WHITE, 6)
+    for x0, s in ((30, 1), (W - 30, -1)):  # goals
+        ctx.rectangle(min(x0, x0 + s * 120), 380, 120, 210)
+        draw.stroke(ctx, WHITE, 6)
+        ctx.rectangle(min(x0, x0 - s * 30), 420, 30, 130)
+        draw.fill_stroke(ctx, WHITE, 4)
+        for y in range(426, 550, 14):
+            ctx.move_to(x0 - s * 30, y)
+            ctx.line_to(x0, y)
+        draw.stroke(ctx, "#b0bec5", 2)
+
+
+def pool(ctx, r):
+    draw.tiles(ctx, 0, 0, W, H, 48, "#fff8e1", "#ffecb3", grout="#ffe0b2", lw=2)
+    draw.rounded_rect(ctx, 110, 200, 804, 440, 30)
+    draw.fill_stroke(ctx, "#29b6f6", 8, outline="#0277bd")
+    for k in range(1, 4):  # lane ropes
+        y = 200 + k * 110
+        ctx.move_to(130, y)
+        ctx.line_to(894, y)
+        ctx.set_dash([16, 12])
+        draw.stroke(ctx, "#ef5350", 8)
+        ctx.set_dash([])
+    for _ in range(14):  # ripples
+        x, y = r.uniform(160, 860), r.uniform(230, 610)
+        ctx.move_to(x, y)
+        ctx.curve_to(x + 12, y - 8, x + 24, y + 8, x + 36, y)
+        draw.stroke(ctx, WHITE, 3, 0.7)
+    for x in (880, 930):  # ladder
+        ctx.move_to(x, 180)
+        ctx.line_to(x, 260)
+        draw.stroke(ctx, "#b0bec5", 8)
+    # umbrella and deck chair on the side
+    ctx.move_to(60, 160)
+    ctx.line_to(60, 60)
+    draw.stroke(ctx, "#8d6e63", 6)
+    ctx.move_to(0, 80)
+    ctx.curve_to(20, 20, 100, 20, 120, 80)
+    ctx.close_path()
+    draw.fill_stroke(ctx, "#ec407a", 4)
+    draw.polygon(ctx, [(940, 700), (1010, 640), (1020, 650), (960, 710)])
+    draw.fill_stroke(ctx, "#4fc3f7", 4)
+
+
+def garden(ctx, r):
+    sky(ctx, 320)
+    sun(ctx, 90, 80, 44)
+    clouds(ctx, r, 4, 40, 180)
+    ground(ctx, 320, "#9ccc65")
+    for x in range(-20, W + 40, 70):  # hedge
+        draw.circle(ctx, x, 330, 48)
+        draw.fill_stroke(ctx, "#558b2f", 4)
+    ctx.rectangle(0, 330, W, 40)
+    draw.fill(ctx, "#558b2f")
+    ctx.move_to(420, H)
+    ctx.curve_to(460, 600, 560, 500, 520, 370)
+    ctx.line_to(580, 370)
+    ctx.curve_to(620, 500, 560, 600, 620, H)
+    ctx.close_path()
+    draw.fill_stroke(ctx, "#ffe0b2", 4, outline="#bcaaa4")
+    draw.ellipse(ctx, 820, 600, 150, 60)  # pond
+    draw.fill_stroke(ctx, "#4fc3f7", 5, outline="#0277bd")
+    for x in (780, 860):
+        draw.ellipse(ctx, x, 600, 22, 10)
+        draw.fill_stroke(ctx, "#66bb6a", 3)
+    tree(ctx, 120, 420, 1.2)
+    for k in range(6):  # flower beds
+        draw.ellipse(ctx, 120 + k * 150 if k < 3 else 620 + (k - 3) * 130, 420 + (k % 2) * 20, 60, 20)
+        draw.fill_stroke(ctx, "#8d6e63", 3)
+    flowers(ctx, r, 70, 380, 760)
+
+
+def bedroom(ctx, r):
+    wall(ctx, 520, "#f8bbd0", "#f48fb1")
+    window(ctx, 620, 60, 220, 180)
+    ctx.rectangle(0, 520, W, H - 520)
+    draw.fill(ctx, "#bcaaa4")
+    draw.planks(ctx, 0, 520, W, H - 520, 40, "#d7b48c", r)
+    skirting(ctx, 526)
+    # bed on the left
+    draw.rounded_rect(ctx, 40, 320, 360, 200, 20)
+    draw.fill_stroke(ctx, "#7986cb", 5)
+    draw.rounded_rect(ctx, 30, 240, 40, 300, 14)
+    draw.fill_stroke(ctx, "#8d6e63", 5)
+    draw.rounded_rect(ctx, 80, 300, 110, 60, 24)
+    draw.fill_stroke(ctx, WHITE, 5)
+    ctx.rectangle(200, 340, 200, 150)
+    draw.fill_stroke(ctx, "#9fa8da", 4)
+    for x in range(210, 400, 40):
+        draw.star(ctx, x + 14, 400, 10, 4)
+    draw.fill(ctx, "#fff59d")
+    # lamp and shelf
+    draw.rounded_rect(ctx, 900, 300, 80, 220, 6)
+    draw.fill_stroke(ctx, "#a1887f", 5)
+    draw.polygon(ctx, [(910, 240), (970, 240), (990, 300), (890, 300)])
+    draw.fill_stroke(ctx, "#fff176", 4)
+    rug(ctx, 620, 660, 260, 60, "#4db6ac")
+
+
+def bathroom(ctx, r):
+    draw.tiles(ctx, 0, 0, W, 540, 64, "#e1f5fe", "#b3e5fc", grout="#ffffff", lw=3)
+    draw.tiles(ctx, 0, 540, W, H - 540, 80, "#eceff1", "#cfd8dc", grout="#ffffff", lw=3)
+    ctx.rectangle(0, 530, W, 16)
+    draw.fill_stroke(ctx, "#4fc3f7", 3)
+    for x in (420, 680):  # towel hooks
+        draw.circle(ctx, x, 160, 8)
+        draw.fill_stroke(ctx, "#b0bec5", 3)
+
+
+def closeup_tiles(ctx, r):
+    draw.tiles(ctx, 0, 0, W, H, 128, "#e3f2fd", "#bbdefb", grout="#ffffff", lw=5)
+    draw.vgradient(ctx, 0, H, WHITE, WHITE, 0.0, 0.25)
+    ctx.paint()
+
+
+def closeup_wall(ctx, r):
+    wall(ctx, H, "#c8e6c9", "#a5d6a7")
+    ctx.rectangle(0, 600, W, 168)
+    draw.fill_stroke(ctx, "#fff3e0", 5)
+
+
+def kitchen(ctx, r):
+    draw.tiles(ctx, 0, 0, W, 560, 56, "#fffde7", "#fff9c4", grout="#ffe082", lw=2)
+    # the chimney hood over the hob (tap zone at (603, 180))
+    draw.polygon(ctx, [(540, 40), (666, 40), (700, 220), (506, 220)])
+    draw.fill_stroke(ctx, "#b0bec5", 6)
+    draw.rounded_rect(ctx, 496, 210, 214, 28, 8)
+    draw.fill_stroke(ctx, "#90a4ae", 5)
+    # counter and cabinets
+    ctx.rectangle(360, 330, W - 360, 24)
+    draw.fill_stroke(ctx, "#8d6e63", 5)
+    ctx.rectangle(360, 354, W - 360, 206)
+    draw.fill_stroke(ctx, "#ffb74d", 5)
+    for x in range(380, W, 130):
+        draw.rounded_rect(ctx, x, 374, 110, 166, 10)
+        draw.fill_stroke(ctx, "#ffcc80", 4)
+        draw.rounded_rect(ctx, x + 44, 390, 22, 8, 4)
+        draw.fill_stroke(ctx, "#6d4c41", 2)
+    # the sink on the counter (tap zone at (455, 339))
+    draw.ellipse(ctx, 455, 342, 80, 16)
+    draw.fill_stroke(ctx, "#cfd8dc", 4)
+    ctx.move_to(455, 330)
+    ctx.curve_to(455, 270, 500, 270, 500, 300)
+    draw.stroke(ctx, OUTLINE, 14)
+    ctx.move_to(455, 330)
+    ctx.curve_to(455, 270, 500, 270, 500, 300)
+    draw.stroke(ctx, "#b0bec5", 8)
+    # hob under the hood
+    for x in (560, 646):
+        draw.ellipse(ctx, x, 336, 30, 7)
+        draw.fill_stroke(ctx, "#424242", 3)
+    # the wall oven cabinet behind "Kitchen_6" at (290, 384)
+    draw.rounded_rect(ctx, 190, 250, 200, 320, 10)
+    draw.fill_stroke(ctx, "#ffb74d", 5)
+    ctx.rectangle(0, 560, W, H - 560)
+    draw.fill(ctx, "#a1887f")
+    draw.tiles(ctx, 0, 560, W, H - 560, 52, "#d7ccc8", "#bcaaa4")
+    ctx.move_to(0, 560)
+    ctx.line_to(W, 560)
+    draw.stroke(ctx, "#6d4c41", 5)
+    window(ctx, 780, 80, 180, 150)
+
+
+def carwash(ctx, r):
+    draw.tiles(ctx, 0, 0, W, 520, 64, "#e3f2fd", "#bbdefb", grout="#90caf9", lw=2)
+    for x in (60, 964):  # big rolling brushes on the sides
+        draw.rounded_rect(ctx, x - 40, 80, 80, 440, 30)
+        draw.fill_stroke(ctx, "#1e88e5", 5)
+        for y in range(100, 520, 24):
+            ctx.move_to(x - 38, y)
+            ctx.line_to(x + 38, y + 10)
+        draw.stroke(ctx, "#90caf9", 4)
+    ctx.rectangle(0, 520, W, H - 520)
+    draw.fill(ctx, "#78909c")
+    for x in range(0, W, 120):
+        ctx.rectangle(x, 520, 60, H - 520)
+    draw.fill(ctx, "#90a4ae", 0.5)
+    ctx.move_to(0, 520)
+    ctx.line_to(W, 520)
+    draw.stroke(ctx, "#37474f", 6)
+    for _ in range(6):
+        draw.ellipse(ctx, r.uniform(100, 924), r.uniform(620, 740), r.uniform(40, 80), 10)
+        draw.fill(ctx, "#b3e5fc", 0.7)
+    for k in range(7):  # bubbles
+        draw.circle(ctx, 150 + k * 120, 60 + (k % 3) * 30, 14 + (k % 2) * 8)
+        draw.stroke(ctx, WHITE, 3, 0.8)
+
+
+def decobath(ctx, r):
+    draw.tiles(ctx, 0, 0, W, 540, 64, "#fce4ec", "#f8bbd0", grout="#ffffff", lw=3)
+    draw.tiles(ctx, 0, 540, W, H - 540, 80, "#fff3e0", "#ffe0b2", grout="#ffffff", lw=3)
+    ctx.rectangle(0, 530, W, 16)
+    draw.fill_stroke(ctx, "#f06292", 3)
+    for x in range(60, W, 180):
+        draw.sparkle(ctx, x, 60, 12, "#ffffff")
+
+
+LOOKS = {"main": main, "map": map_, "hub": hub, "gym": gym, "farm": farm, "playground": playground,
+         "theater": theater, "cricket": cricket, "airport": airport, "basketball": basketball,
+         "football": football, "pool": pool, "garden": garden, "bedroom": bedroom,
+         "bathroom": bathroom, "closeup-tiles": closeup_tiles, "closeup-wall": closeup_wall,
+         "kitchen": kitchen, "carwash": carwash, "decobath": decobath}
+
+
+def paint(entry, ctx, w, h):
+    fn = next((LOOKS[x] for x in entry.words if x in LOOKS), None)
+    if fn is None:
+        raise ValueError(f"look must name one place of {sorted(LOOKS)}")
+    ctx.save()
+    ctx.scale(w / W, h / H)
+    fn(ctx, draw.rng(entry.name))
+    ctx.restore()
+
+
+def make(entry, out_dir):
+    draw.render(entry, out_dir, paint)

@@ -1,0 +1,127 @@
+"""Props of the cleaning scenes: the bin (back and front halves), the hint hand and
+hint arrow, the target ring, the progress gauge and the decoration strips' panel."""
+
+import math
+
+from . import draw
+from .draw import OUTLINE
+
+
+def bin_back(ctx, w, h, lw):
+    # The back half: the inside of the bin and its far rim, seen over the front half.
+    draw.ellipse(ctx, w / 2, h * 0.2, w * 0.44, h * 0.1)
+    draw.fill_stroke(ctx, "#1b5e20", lw)
+    draw.ellipse(ctx, w / 2, h * 0.21, w * 0.36, h * 0.06)
+    draw.fill(ctx, "#0d3311")
+    draw.rounded_rect(ctx, w * 0.08, h * 0.2, w * 0.84, h * 0.75, w * 0.1)
+    draw.fill(ctx, "#2e7d32", 0.0)
+
+
+def bin_front(ctx, w, h, lw):
+    # The body with the recycling arrows, open at the top.
+    ctx.move_to(w * 0.06, h * 0.2)
+    ctx.line_to(w * 0.94, h * 0.2)
+    ctx.line_to(w * 0.84, h * 0.94)
+    ctx.curve_to(w * 0.8, h * 0.98, w * 0.2, h * 0.98, w * 0.16, h * 0.94)
+    ctx.close_path()
+    draw.fill_stroke(ctx, "#43a047", lw)
+    for x in (0.3, 0.5, 0.7):
+        ctx.move_to(w * x, h * 0.32)
+        ctx.line_to(w * (x + (0.5 - x) * 0.15), h * 0.86)
+    draw.stroke(ctx, "#2e7d32", lw * 0.8)
+    # rim
+    draw.rounded_rect(ctx, w * 0.02, h * 0.14, w * 0.96, h * 0.1, h * 0.05)
+    draw.fill_stroke(ctx, "#66bb6a", lw)
+    # recycling triangle
+    cx, cy, s = w / 2, h * 0.58, w * 0.18
+    draw.polygon(ctx, [(cx, cy - s), (cx + s, cy + s * 0.7), (cx - s, cy + s * 0.7)])
+    draw.fill_stroke(ctx, draw.WHITE, lw * 0.8)
+    draw.shine(ctx, w * 0.25, h * 0.45, w * 0.05, h * 0.16, 0.35)
+
+
+def hand(ctx, w, h, lw):
+    """A pointing hand, index finger up: the fingertip touches the hinted piece."""
+    skin = "#ffcc99"
+    # finger
+    draw.rounded_rect(ctx, w * 0.36, h * 0.04, w * 0.22, h * 0.5, w * 0.11)
+    draw.fill_stroke(ctx, skin, lw)
+    # fist
+    draw.rounded_rect(ctx, w * 0.18, h * 0.4, w * 0.66, h * 0.4, w * 0.18)
+    draw.fill_stroke(ctx, skin, lw)
+    for i in range(3):
+        ctx.move_to(w * (0.46 + i * 0.12), h * 0.48)
+        ctx.line_to(w * (0.46 + i * 0.12), h * 0.62)
+    draw.stroke(ctx, OUTLINE, lw * 0.6)
+    # thumb
+    draw.ellipse(ctx, w * 0.26, h * 0.56, w * 0.12, h * 0.09)
+    draw.fill_stroke(ctx, skin, lw)
+    # sleeve
+    draw.rounded_rect(ctx, w * 0.26, h * 0.78, w * 0.5, h * 0.2, w * 0.06)
+    draw.fill_stroke(ctx, "#42a5f5", lw)
+    draw.shine(ctx, w * 0.44, h * 0.14, w * 0.04, h * 0.06, 0.5)
+
+
+def arrow(ctx, w, h, lw):
+    """A fat arrow pointing left (the game turns it to point down)."""
+    pts = [(w * 0.04, h / 2), (w * 0.42, h * 0.06), (w * 0.42, h * 0.3), (w * 0.96, h * 0.3),
+           (w * 0.96, h * 0.7), (w * 0.42, h * 0.7), (w * 0.42, h * 0.94)]
+    draw.polygon(ctx, pts)
+    draw.fill_stroke(ctx, "#ffca28", lw)
+    draw.polygon(ctx, [(w * 0.5, h * 0.38), (w * 0.9, h * 0.38), (w * 0.9, h * 0.46), (w * 0.5, h * 0.46)])
+    draw.fill(ctx, draw.WHITE, 0.55)
+
+
+def target(ctx, w, h, lw):
+    cx, cy = w / 2, h / 2
+    for k, c in ((0.46, "#ff5252"), (0.32, "#ffffff"), (0.18, "#ff5252")):
+        draw.circle(ctx, cx, cy, w * k)
+        draw.fill_stroke(ctx, c, lw * 0.8, alpha=0.9)
+    draw.circle(ctx, cx, cy, w * 0.06)
+    draw.fill(ctx, OUTLINE)
+
+
+def progress_frame(ctx, w, h, lw):
+    # The well the bar fills (bar: 48 x 320, its bottom 7 px above the frame's bottom).
+    draw.rounded_rect(ctx, w * 0.1, h * 0.13, w * 0.8, h * 0.86, w * 0.3)
+    draw.fill_stroke(ctx, "#eceff1", lw)
+    draw.rounded_rect(ctx, (w - 50) / 2, h - 7 - 321, 50, 322, 18)
+    draw.fill_stroke(ctx, "#90a4ae", lw * 0.5)
+    # the star cap
+    draw.star(ctx, w / 2, h * 0.075, w * 0.45, w * 0.2)
+    draw.fill_stroke(ctx, "#ffd54f", lw * 0.8)
+
+
+def progress_bar(ctx, w, h, lw):
+    draw.vgradient(ctx, 0, h, "#00e5ff", "#2979ff")
+    draw.rounded_rect(ctx, 0, 0, w, h, w * 0.35)
+    ctx.fill()
+    for y in range(20, int(h), 40):  # bubbles in the gauge
+        draw.circle(ctx, w * 0.35 + (y % 80) / 8, y, 5)
+        draw.fill(ctx, draw.WHITE, 0.45)
+    draw.rounded_rect(ctx, w * 0.15, 6, w * 0.18, h - 12, w * 0.09)
+    draw.fill(ctx, draw.WHITE, 0.35)
+
+
+def panel(ctx, w, h, lw):
+    draw.rounded_rect(ctx, lw, lw, w - 2 * lw, h - 2 * lw, 30)
+    draw.fill_stroke(ctx, "#fff8e1", lw, alpha=0.92)
+    draw.rounded_rect(ctx, 3 * lw, 3 * lw, w - 6 * lw, h - 6 * lw, 22)
+    ctx.set_dash([10, 8])
+    draw.stroke(ctx, "#ffb74d", lw * 0.6)
+    ctx.set_dash([])
+
+
+LOOKS = {"bin-front": bin_front, "bin-back": bin_back, "hand": hand, "arrow": arrow,
+         "target": target, "progress-frame": progress_frame, "progress-bar": progress_bar,
+         "panel": panel}
+
+
+def paint(entry, ctx, w, h):
+    fn = next((LOOKS[x] for x in entry.words if x in LOOKS), None)
+    if fn is None:
+        raise ValueError(f"look must name one prop of {sorted(LOOKS)}")
+    fn(ctx, w, h, draw.line_width(w, h))
+
+
+def make(entry, out_dir):
+    draw.render(entry, out_dir, paint)

@@ -1,0 +1,287 @@
+#include "engine/backend/sdl/DesktopBackend.h"
+
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/base/Log.h"
+#include "engine/director/Application.h"
+#include "engine/director/GLView.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace eng {
+
+namespace {
+// The game's clock: every frame is exactly this long, however long it took.
+constexpr float kFrameTime = 1.0f / 60;
+} // namespace
+
+DesktopBackend::DesktopBackend(DesktopOptions options) : options_(options) {
+    if (options_.width <= 0 || options_.height <= 0) {
+        logPrint(LogPriority::Warn, kEngineLogTag, "window %dx%d is empty; using 1024x768", options_.width,
+                 options_.height);
+        options_.width = 1024;
+        options_.height = 768;
+    }
+}
+
+DesktopBackend::~DesktopBackend() {
+    if (view_) {
+        view_->onFrameSizeChanged = nullptr;
+        view_->release();
+    }
+    scene_.reset();
+    renderer_.reset();
+    if (sdl_) SDL_DestroyRenderer(sdl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopBackend::openWindow(const std::string& title) {
+    if (window_) return true;
+    if (!videoStarted_) {
+        // Fingers are read as fingers; no made-up mouse events from them, nor fingers from the mouse.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            logPrint(LogPriority::Error, kEngineLogTag, "no display for a window: %s", SDL_GetError());
+            return false;
+        }
+        videoStarted_ = true;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, flags);
+    if (!window_) {
+        logPrint(LogPriority::Error, kEngineLogTag, "cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    // Accelerated with vsync where the machine has it, else drawn in software.
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) {
+        logPrint(LogPriority::Error, kEngineLogTag, "cannot draw into the window: %s", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    bool software = (info.flags & SDL_RENDERER_SOFTWARE) || std::string(info.name ? info.name : "") == "software";
+    // Smooth stretching costs little on a graphics card and a lot in software.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, software ? "0" : "1");
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
+    renderer_->setPresentOnEndFrame(true);
+    scene_ = std::make_unique<SceneRenderer>(*renderer_);
+    Size size = windowSize();
+    logPrint(LogPriority::Info, kEngineLogTag, "window %gx%g, renderer %s%s", double(size.width),
+             double(size.height), info.name ? info.name : "?",
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+    return true;
+}
+
+GLView* DesktopBackend::createView(const std::string& viewName) {
+    if (!window_ && !openWindow(viewName)) {
+        // No window: the game still gets a view and runs, unseen.
+        auto* view = new GLView(viewName, Size(float(options_.width), float(options_.height)));
+        view->autorelease();
+        return view;
+    }
+    if (!view_) {
+        view_ = new GLView(viewName, windowSize());  // our own reference
+        view_->onFrameSizeChanged = [this](Size size) {
+            // The game asked for another frame size: the window follows (not in full screen).
+            if (resizing_ || !window_ || options_.fullscreen) return;
+            Size now = windowSize();
+            if (size.width > 0 && size.height > 0 && size != now)
+                SDL_SetWindowSize(window_, int(size.width), int(size.height));
+        };
+    }
+    return view_;
+}
+
+Size DesktopBackend::windowSize() const {
+    int w = options_.width, h = options_.height;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return Size(float(w), float(h));
+}
+
+void DesktopBackend::syncFrameSize() {
+    if (!view_) return;
+    Size size = windowSize();
+    if (size == view_->getFrameSize()) return;
+    resizing_ = true;
+    view_->setFrameSize(size.width, size.height);
+    resizing_ = false;
+}
+
+Vec2 DesktopBackend::windowToScene(Vec2 pixel) const {
+    if (view_) return view_->frameToScene(pixel);
+    Size frame = windowSize();
+    Size design = Director::getInstance()->getWinSize();
+    return {pixel.x * design.width / frame.width, (frame.height - pixel.y) * design.height / frame.height};
+}
+
+void DesktopBackend::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: quit_ = true; return;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: enterBackground(); return;
+    case SDL_APP_DIDENTERFOREGROUND: leaveBackground(); return;
+    case SDL_RENDER_DEVICE_RESET:
+        // Every texture went with the device: a fresh renderer decodes the pictures again.
+        if (sdl_) {
+            renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
+            renderer_->setPresentOnEndFrame(true);
+            scene_ = std::make_unique<SceneRenderer>(*renderer_);
+        }
+        return;
+    case SDL_WINDOWEVENT:
+        if (window_ && event.window.windowID != SDL_GetWindowID(window_)) return;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: quit_ = true; return;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: enterBackground(); return;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: leaveBackground(); return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: syncFrameSize(); return;
+        case SDL_WINDOWEVENT_FOCUS_LOST: mapper_.cancelAll(pending_); return;
+        default: return;
+        }
+    default: mapper_.map(event, windowSize(), pending_); return;
+    }
+}
+
+void DesktopBackend::enterBackground() {
+    if (background_) return;
+    background_ = true;
+    // A finger on the glass when the app went away is not coming back.
+    mapper_.cancelAll(pending_);
+    for (const InputEvent& e : pending_)
+        if (e.type == InputEvent::Type::TouchCancelled) deliver(e);
+    pending_.clear();
+    if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
+    if (onBackground) onBackground(true);
+}
+
+void DesktopBackend::leaveBackground() {
+    if (!background_) return;
+    background_ = false;
+    deadline_ = 0;
+    if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
+    if (onBackground) onBackground(false);
+}
+
+void DesktopBackend::deliver(const InputEvent& event) {
+    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
+    bool modal = overlay_ && overlay_->isModal();
+    if (!event.isTouch()) {
+        if (event.type == InputEvent::Type::KeyReleased && event.key == KeyCode::Back && overlay_ &&
+            overlay_->backKey())
+            return;
+        if (modal) return;
+        if (event.type == InputEvent::Type::KeyPressed) dispatcher.keyPressed(event.key);
+        else dispatcher.keyReleased(event.key);
+        return;
+    }
+    Vec2 at = windowToScene(event.pixel);
+    if (event.type == InputEvent::Type::TouchBegan) {
+        if (touches_.count(event.id)) return;
+        bool toOverlay = false;
+        if (overlay_) {
+            bool took = overlay_->touch(event.type, event.id, at);
+            toOverlay = took || modal;
+        }
+        touches_[event.id] = HeldTouch{toOverlay ? Owner::Overlay : Owner::Game, at};
+        if (!toOverlay) dispatcher.touchBegan(event.id, at);
+        return;
+    }
+    auto it = touches_.find(event.id);
+    if (it == touches_.end()) return;
+    it->second.at = at;
+    Owner owner = it->second.owner;
+    bool over = event.type == InputEvent::Type::TouchEnded || event.type == InputEvent::Type::TouchCancelled;
+    if (over) touches_.erase(it);
+    if (owner == Owner::Overlay) {
+        if (overlay_) overlay_->touch(event.type, event.id, at);
+        return;
+    }
+    switch (event.type) {
+    case InputEvent::Type::TouchMoved: dispatcher.touchMoved(event.id, at); break;
+    case InputEvent::Type::TouchEnded: dispatcher.touchEnded(event.id, at); break;
+    default: dispatcher.touchCancelled(event.id, at); break;
+    }
+}
+
+void DesktopBackend::cancelGameTouches() {
+    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
+    for (auto it = touches_.begin(); it != touches_.end();) {
+        if (it->second.owner == Owner::Game) {
+            dispatcher.touchCancelled(it->first, it->second.at);
+            it = touches_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool DesktopBackend::frame() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+    Director* director = Director::getInstance();
+    if (quit_ || director->isEndRequested()) return false;
+    if (background_ || !director->isAnimating()) {
+        // Nothing runs in the background; wait for the window to come back.
+        pending_.clear();
+        SDL_WaitEventTimeout(nullptr, 100);
+        return true;
+    }
+    if (overlay_ && overlay_->isModal()) cancelGameTouches();
+    std::vector<InputEvent> input;
+    input.swap(pending_);
+    director->mainLoop(kFrameTime, [this, &input] {
+        for (const InputEvent& e : input) deliver(e);
+    });
+    if (overlay_) overlay_->update(kFrameTime);
+    if (director->isEndRequested()) return false;
+    draw();
+    pace();
+    return true;
+}
+
+void DesktopBackend::draw() {
+    if (!renderer_) return;
+    Director* director = Director::getInstance();
+    renderer_->setDesignSize(director->getWinSize());
+    renderer_->beginFrame(Color4B{0, 0, 0, 255});
+    scene_->drawFrame(*director);
+    if (overlay_) overlay_->draw(*renderer_);
+    renderer_->endFrame();
+}
+
+void DesktopBackend::pace() {
+    if (!options_.pace) return;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 period = freq / 60;
+    Uint64 now = SDL_GetPerformanceCounter();
+    // Far behind (a slow frame, a debugger): start counting again rather than rush.
+    if (deadline_ == 0 || now > deadline_ + 3 * period) deadline_ = now;
+    deadline_ += period;
+    if (now < deadline_) {
+        Uint32 ms = Uint32((deadline_ - now) * 1000 / freq);
+        if (ms > 0) SDL_Delay(ms);
+    }
+}
+
+int DesktopBackend::run() {
+    if (!window_) {
+        logPrint(LogPriority::Error, kEngineLogTag, "no window to run in");
+        return 1;
+    }
+    deadline_ = 0;
+    while (frame()) {
+    }
+    return 0;
+}
+
+} // namespace eng

@@ -1,0 +1,123 @@
+#pragma once
+// The desktop platform: one SDL2 window, the frame loop, input and drawing.
+//
+// The window opens when the game asks for its view (GLView::create), or
+// before, through openWindow. The design space is stretched onto the window on
+// each axis on its own (exact fit), whatever size the window is given.
+//
+// The frame loop runs at 60 frames per second (the present waits for vsync
+// where the renderer has it, and the loop sleeps off what is left of each
+// 1/60 s otherwise), and the game always advances by exactly 1/60 s a frame.
+// Minimising or hiding the window sends the application to the background
+// (no frames run until it is restored); closing it, or Director::end(), ends
+// the loop.
+//
+// An overlay (the host's dialogs) is drawn after the scene and offered input
+// first; while it is modal it takes every touch and the back key, and a touch
+// the game held when it became modal is cancelled.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/InputMapper.h"
+#include "engine/director/Director.h"
+
+namespace eng {
+
+class GLView;
+class Renderer;
+class SceneRenderer;
+class SdlRenderer;
+
+class DesktopOverlay {
+public:
+    virtual ~DesktopOverlay() = default;
+    // Once a frame, after the game's frame, with the frame time.
+    virtual void update(float dt) {}
+    // After the scene, in design coordinates.
+    virtual void draw(Renderer& renderer) {}
+    // Whether the overlay takes every touch now.
+    virtual bool isModal() const { return false; }
+    // A touch phase in design coordinates. Offered first for a touch that begins;
+    // returning true there keeps the rest of that touch for the overlay.
+    virtual bool touch(InputEvent::Type phase, int id, Vec2 scenePoint) { return false; }
+    // The back key was released; true when the overlay used it.
+    virtual bool backKey() { return false; }
+};
+
+struct DesktopOptions {
+    int width = 1024, height = 768;  // window size in pixels
+    bool fullscreen = false;
+    // Sleep off the rest of each frame (tests turn it off to run frames back to back).
+    bool pace = true;
+};
+
+class DesktopBackend final : public PlatformBackend {
+public:
+    explicit DesktopBackend(DesktopOptions options = {});
+    ~DesktopBackend() override;
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    // Opens the window (once); false, with a log line, when there is no display.
+    bool openWindow(const std::string& title);
+    bool hasWindow() const { return window_ != nullptr; }
+    // The window's view; the window opens first if it is not open.
+    GLView* createView(const std::string& viewName) override;
+
+    void setOverlay(DesktopOverlay* overlay) { overlay_ = overlay; }
+    // Told when the app goes to the background (true) and comes back (false).
+    std::function<void(bool background)> onBackground;
+
+    // Runs frames until the window is closed or the game ends; returns the exit code.
+    int run();
+    // One pass of the loop: events, the game's frame, drawing, pacing. False when the run is over.
+    bool frame();
+    // What the loop does with one SDL event (tests push their own).
+    void handleEvent(const SDL_Event& event);
+
+    bool isInBackground() const { return background_; }
+    bool isQuitRequested() const { return quit_; }
+    SDL_Window* window() const { return window_; }
+    SdlRenderer* renderer() const { return renderer_.get(); }
+    // The design point under a window point.
+    Vec2 windowToScene(Vec2 pixel) const;
+
+private:
+    void enterBackground();
+    void leaveBackground();
+    void deliver(const InputEvent& event);
+    void cancelGameTouches();
+    void draw();
+    void pace();
+    Size windowSize() const;
+    void syncFrameSize();
+
+    DesktopOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SceneRenderer> scene_;
+    GLView* view_ = nullptr;  // retained
+    DesktopOverlay* overlay_ = nullptr;
+    InputMapper mapper_;
+    std::vector<InputEvent> pending_;
+    enum class Owner { Game, Overlay };
+    struct HeldTouch {
+        Owner owner;
+        Vec2 at;  // last scene point
+    };
+    std::map<int, HeldTouch> touches_;
+    bool background_ = false;
+    bool quit_ = false;
+    bool resizing_ = false;
+    Uint64 deadline_ = 0;
+    bool videoStarted_ = false;
+};
+
+} // namespace eng

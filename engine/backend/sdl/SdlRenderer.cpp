@@ -1,0 +1,322 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/render/TextTexture.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+
+// Serials of the renderers alive now: a texture made by a renderer that is gone
+// went with it (SDL frees a renderer's textures) and must not be freed again.
+std::set<unsigned>& liveRenderers() {
+    static std::set<unsigned>* live = new std::set<unsigned>();
+    return *live;
+}
+unsigned nextSerial() {
+    static unsigned serial = 0;
+    return ++serial;
+}
+
+struct SdlTextureData final : Texture2D::BackendData {
+    unsigned serial = 0;
+    SDL_Texture* texture = nullptr;  // nullptr: the picture could not be decoded
+    int width = 0, height = 0;
+    ~SdlTextureData() override {
+        if (texture && liveRenderers().count(serial)) SDL_DestroyTexture(texture);
+    }
+};
+
+SDL_Texture* makeChecker(SDL_Renderer* renderer) {
+    constexpr int n = kPlaceholderSize, cell = 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < n; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < n; ++x) row[x] = ((x / cell + y / cell) % 2) ? 0xFFFF00FFu : 0xFFFFFFFFu;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * (1 + scale); }
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
+    : renderer_(renderer), serial_(nextSerial()), design_(designSize) {
+    liveRenderers().insert(serial_);
+    if (!(design_.width > 0) || !(design_.height > 0)) design_ = Size(1024, 768);
+    updateOutput();
+}
+
+SdlRenderer::~SdlRenderer() {
+    liveRenderers().erase(serial_);
+    if (checker_) SDL_DestroyTexture(checker_);
+}
+
+void SdlRenderer::setDesignSize(Size designSize) {
+    if (designSize.width > 0 && designSize.height > 0) design_ = designSize;
+    updateOutput();
+}
+
+void SdlRenderer::updateOutput() {
+    int w = 0, h = 0;
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    outW_ = w;
+    outH_ = h;
+    view_ = Affine{float(w) / design_.width, 0, 0, -float(h) / design_.height, 0, float(h)};
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    stats_ = Stats();
+    updateOutput();
+    clips_.clear();
+    blend_ = BlendMode::Alpha;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::endFrame() {
+    if (present_) SDL_RenderPresent(renderer_);
+    else SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::setBlendMode(BlendMode mode) { blend_ = mode; }
+
+SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height) {
+    auto useChecker = [&]() {
+        if (!checker_) checker_ = makeChecker(renderer_);
+        width = height = kPlaceholderSize;
+        return checker_;
+    };
+    if (texture->isPlaceholder()) return useChecker();
+    auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
+    if (!data || data->serial != serial_) {
+        auto fresh = std::make_unique<SdlTextureData>();
+        fresh->serial = serial_;
+        SDL_Surface* pixels = nullptr;
+        bool ownPixels = true;
+        if (auto* inMemory = dynamic_cast<SurfaceTexture*>(texture)) {
+            pixels = inMemory->getSurface();
+            ownPixels = false;
+        } else if (!texture->getPath().empty()) {
+            pixels = IMG_Load(texture->getPath().c_str());
+            if (!pixels) FileUtils::getInstance().reportMissing(texture->getFileName(), "undecodable picture");
+        }
+        if (pixels) {
+            fresh->texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+            fresh->width = pixels->w;
+            fresh->height = pixels->h;
+            if (!fresh->texture)
+                logPrint(LogPriority::Warn, kEngineLogTag, "picture %s: cannot make a texture: %s",
+                         texture->getFileName().c_str(), SDL_GetError());
+            if (ownPixels) SDL_FreeSurface(pixels);
+            ++stats_.decoded;
+        }
+        data = fresh.get();
+        texture->setBackendData(std::move(fresh));
+    }
+    if (!data->texture) return useChecker();
+    width = data->width;
+    height = data->height;
+    return data->texture;
+}
+
+bool SdlRenderer::outside(float minX, float minY, float maxX, float maxY) const {
+    return maxX < 0 || maxY < 0 || minX > float(outW_) || minY > float(outH_);
+}
+
+void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0,
+                                   float u1, float v1, Color4B color) {
+    // Corners of the frame's quad, counter-clockwise from the bottom left; the
+    // picture's top row (v0) belongs at the frame's top edge.
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v1, v1, v0, v0};
+    SDL_Vertex v[4];
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = m.apply(corners[i]);
+        v[i].position = SDL_FPoint{p.x, p.y};
+        v[i].color = SDL_Color{color.r, color.g, color.b, color.a};
+        v[i].tex_coord = SDL_FPoint{us[i], vs[i]};
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    if (outside(minX, minY, maxX, maxY)) {
+        ++stats_.culled;
+        return;
+    }
+    static const int indices[6] = {0, 1, 2, 2, 3, 0};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, sdlBlend(blend_));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend_));
+    }
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    ++stats_.turned;
+}
+
+void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size, const Affine& toScene,
+                              Color4B color, bool flipX) {
+    if (!texture || color.a == 0 || !(size.width > 0) || !(size.height > 0)) return;
+    int texW = 0, texH = 0;
+    SDL_Texture* tex = textureFor(texture, texW, texH);
+    if (!tex) return;
+
+    // The part of the picture: a placeholder shows its whole checkerboard.
+    float sx0 = 0, sy0 = 0, sx1 = float(texW), sy1 = float(texH);
+    if (!texture->isPlaceholder() && tex != checker_) {
+        sx0 = std::clamp(source.getMinX(), 0.0f, float(texW));
+        sy0 = std::clamp(source.getMinY(), 0.0f, float(texH));
+        sx1 = std::clamp(source.getMaxX(), 0.0f, float(texW));
+        sy1 = std::clamp(source.getMaxY(), 0.0f, float(texH));
+    }
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+
+    Affine m = view_ * toScene;
+    float scale = std::fabs(m.a) + std::fabs(m.d);
+    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+        float x0 = m.tx, x1 = m.a * size.width + m.tx;
+        float yBottom = m.ty, yTop = m.d * size.height + m.ty;
+        float minX = std::min(x0, x1), maxX = std::max(x0, x1);
+        float minY = std::min(yBottom, yTop), maxY = std::max(yBottom, yTop);
+        if (outside(minX, minY, maxX, maxY)) {
+            ++stats_.culled;
+            return;
+        }
+        SDL_Rect dst;
+        dst.x = int(std::lround(minX));
+        dst.y = int(std::lround(minY));
+        dst.w = int(std::lround(maxX)) - dst.x;
+        dst.h = int(std::lround(maxY)) - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_Rect src;
+        src.x = int(std::lround(sx0));
+        src.y = int(std::lround(sy0));
+        src.w = std::max(1, int(std::lround(sx1)) - src.x);
+        src.h = std::max(1, int(std::lround(sy1)) - src.y);
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        SDL_SetTextureBlendMode(tex, sdlBlend(blend_));
+        bool mirrorX = flipX != (x1 < x0);
+        bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
+        if (!mirrorX && !mirrorY) {
+            SDL_RenderCopy(renderer_, tex, &src, &dst);
+        } else {
+            int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+        }
+        ++stats_.copies;
+        return;
+    }
+    if (nearZero(m.a, scale + std::fabs(m.b)) && nearZero(m.d, scale + std::fabs(m.c))) {
+        // A quarter turn: still a rectangle on screen, which SDL turns exactly.
+        // Unturned, the picture's frame x runs along +x on screen and its y up;
+        // turning 90 degrees clockwise sends frame y to +x, 270 sends it to -x.
+        float sx = std::fabs(m.b), sy = std::fabs(m.c);
+        double angle = m.c > 0 ? 90.0 : 270.0;
+        bool mirror = (m.c > 0 ? m.b < 0 : m.b > 0) != flipX;
+        Vec2 centre = m.apply(Vec2(size.width / 2, size.height / 2));
+        float w = sx * size.width, h = sy * size.height;
+        float half = std::max(w, h) / 2;
+        if (outside(centre.x - half, centre.y - half, centre.x + half, centre.y + half)) {
+            ++stats_.culled;
+            return;
+        }
+        SDL_Rect dst;
+        dst.x = int(std::lround(centre.x - w / 2));
+        dst.y = int(std::lround(centre.y - h / 2));
+        dst.w = int(std::lround(centre.x + w / 2)) - dst.x;
+        dst.h = int(std::lround(centre.y + h / 2)) - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_Rect src{int(std::lround(sx0)), int(std::lround(sy0)), 0, 0};
+        src.w = std::max(1, int(std::lround(sx1)) - src.x);
+        src.h = std::max(1, int(std::lround(sy1)) - src.y);
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        SDL_SetTextureBlendMode(tex, sdlBlend(blend_));
+        SDL_RenderCopyEx(renderer_, tex, &src, &dst, angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        ++stats_.copies;
+        return;
+    }
+    float u0 = sx0 / float(texW), u1 = sx1 / float(texW);
+    if (flipX) std::swap(u0, u1);
+    drawQuadGeometry(tex, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
+}
+
+void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
+    if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0)) return;
+    Affine m = view_ * toScene;
+    float scale = std::fabs(m.a) + std::fabs(m.d);
+    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+        Vec2 p0 = m.apply(rect.origin), p1 = m.apply(Vec2(rect.getMaxX(), rect.getMaxY()));
+        float minX = std::min(p0.x, p1.x), maxX = std::max(p0.x, p1.x);
+        float minY = std::min(p0.y, p1.y), maxY = std::max(p0.y, p1.y);
+        if (outside(minX, minY, maxX, maxY)) {
+            ++stats_.culled;
+            return;
+        }
+        SDL_Rect dst;
+        dst.x = int(std::lround(minX));
+        dst.y = int(std::lround(minY));
+        dst.w = int(std::lround(maxX)) - dst.x;
+        dst.h = int(std::lround(maxY)) - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) return;
+        SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 && blend_ == BlendMode::Alpha ? SDL_BLENDMODE_NONE
+                                                                                          : sdlBlend(blend_));
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &dst);
+        ++stats_.fills;
+        return;
+    }
+    Affine shifted = m * Affine{1, 0, 0, 1, rect.origin.x, rect.origin.y};
+    drawQuadGeometry(nullptr, shifted, rect.size.width, rect.size.height, 0, 0, 1, 1, color);
+}
+
+void SdlRenderer::pushClip(const Rect& sceneRect) {
+    Rect px = view_.applyToRect(sceneRect);
+    SDL_Rect r;
+    r.x = int(std::lround(px.getMinX()));
+    r.y = int(std::lround(px.getMinY()));
+    r.w = std::max(0, int(std::lround(px.getMaxX())) - r.x);
+    r.h = std::max(0, int(std::lround(px.getMaxY())) - r.y);
+    if (!clips_.empty()) {
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&r, &clips_.back(), &both)) both = SDL_Rect{0, 0, 0, 0};
+        r = both;
+    }
+    clips_.push_back(r);
+    // An empty clip would mean "no clip" to SDL: park it outside the output instead.
+    SDL_Rect applied = r.w > 0 && r.h > 0 ? r : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &applied);
+}
+
+void SdlRenderer::popClip() {
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r = clips_.back();
+    SDL_Rect applied = r.w > 0 && r.h > 0 ? r : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &applied);
+}
+
+} // namespace eng

@@ -1,0 +1,77 @@
+#pragma once
+// eng::Renderer on an SDL_Renderer: a window's (accelerated or software) or an
+// off-screen software surface's. The design space is stretched onto the whole
+// output on each axis on its own (exact fit), y turned downwards.
+//
+// Pictures are decoded (SDL2_image) the first time they are drawn and kept in
+// the texture's backend slot; a placeholder or undecodable picture is drawn as
+// a magenta and white checkerboard so that the gap is seen. Unturned quads are
+// drawn as plain rectangles (the fast path of every SDL renderer), turned or
+// sheared ones as two textured triangles.
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/math/Affine.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class SdlRenderer final : public Renderer {
+public:
+    // Draws with `renderer`, which the caller owns and destroys after this object.
+    explicit SdlRenderer(SDL_Renderer* renderer, Size designSize = Size(1024, 768));
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void setDesignSize(Size designSize);
+    Size getDesignSize() const { return design_; }
+    // Whether endFrame shows the frame (a window) or only finishes the drawing (a surface).
+    void setPresentOnEndFrame(bool present) { present_ = present; }
+    SDL_Renderer* getSdlRenderer() const { return renderer_; }
+    // The output in pixels, as of the last beginFrame.
+    int outputWidth() const { return outW_; }
+    int outputHeight() const { return outH_; }
+    // Scene points to output pixels (origin top left).
+    const Affine& sceneToPixels() const { return view_; }
+
+    void beginFrame(Color4B clear) override;
+    void drawTexture(Texture2D* texture, const Rect& source, Size size, const Affine& toScene, Color4B color,
+                     bool flipX) override;
+    void fillRect(const Rect& rect, const Affine& toScene, Color4B color) override;
+    void pushClip(const Rect& sceneRect) override;
+    void popClip() override;
+    void setBlendMode(BlendMode mode) override;
+    void endFrame() override;
+
+    // The SDL texture of a picture (decoded now if need be) and its size in pixels;
+    // the checkerboard for a placeholder or a picture that cannot be decoded.
+    SDL_Texture* textureFor(Texture2D* texture, int& width, int& height);
+
+    // What the last frame cost: rectangles copied, triangle pairs drawn, pictures decoded.
+    struct Stats {
+        int copies = 0, turned = 0, fills = 0, decoded = 0, culled = 0;
+    };
+    const Stats& stats() const { return stats_; }
+
+private:
+    void updateOutput();
+    void drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
+                          float v1, Color4B color);
+    bool outside(float minX, float minY, float maxX, float maxY) const;
+
+    SDL_Renderer* renderer_;
+    unsigned serial_;
+    Size design_;
+    int outW_ = 0, outH_ = 0;
+    Affine view_;
+    bool present_ = false;
+    BlendMode blend_ = BlendMode::Alpha;
+    std::vector<SDL_Rect> clips_;
+    SDL_Texture* checker_ = nullptr;
+    Stats stats_;
+};
+
+} // namespace eng

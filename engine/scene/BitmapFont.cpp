@@ -1,0 +1,267 @@
+#include "engine/scene/BitmapFont.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+
+std::vector<uint32_t> decodeUtf8(const std::string& text) {
+    std::vector<uint32_t> out;
+    size_t i = 0;
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    while (i < text.size()) {
+        unsigned char lead = byte(i);
+        size_t length = 0;
+        uint32_t code = 0, minimum = 0;
+        if (lead < 0x80) length = 1, code = lead;
+        else if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1F, minimum = 0x80;
+        else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0F, minimum = 0x800;
+        else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07, minimum = 0x10000;
+        bool valid = length > 0 && i + length <= text.size();
+        for (size_t k = 1; valid && k < length; ++k) {
+            if ((byte(i + k) & 0xC0) != 0x80) valid = false;
+            else code = (code << 6) | (byte(i + k) & 0x3F);
+        }
+        if (valid && (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))) valid = false;
+        if (!valid) {
+            out.push_back(0xFFFD);
+            ++i;
+        } else {
+            out.push_back(code);
+            i += length;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+struct Line {
+    std::string tag;
+    std::map<std::string, std::string> values;
+};
+
+// "char id=65 x=3" -> tag "char" and its pairs; quoted values may hold spaces.
+Line splitLine(const std::string& text) {
+    Line line;
+    size_t i = 0, n = text.size();
+    auto skipSpace = [&] { while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i; };
+    skipSpace();
+    size_t start = i;
+    while (i < n && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') ++i;
+    line.tag = text.substr(start, i - start);
+    for (;;) {
+        skipSpace();
+        if (i >= n) break;
+        size_t keyStart = i;
+        while (i < n && text[i] != '=' && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') ++i;
+        std::string key = text.substr(keyStart, i - keyStart);
+        std::string value;
+        if (i < n && text[i] == '=') {
+            ++i;
+            if (i < n && text[i] == '"') {
+                size_t close = text.find('"', i + 1);
+                if (close == std::string::npos) close = n;
+                value = text.substr(i + 1, close - i - 1);
+                i = close < n ? close + 1 : n;
+            } else {
+                size_t valueStart = i;
+                while (i < n && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') ++i;
+                value = text.substr(valueStart, i - valueStart);
+            }
+        }
+        if (!key.empty()) line.values[key] = value;
+    }
+    return line;
+}
+
+// Reads an integer field; absent fields keep `out`. False when present but not a number.
+bool readInt(const Line& line, const char* key, int& out) {
+    auto it = line.values.find(key);
+    if (it == line.values.end()) return true;
+    const std::string& text = it->second;
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + text.size() || errno == ERANGE || value < -1000000 || value > 0x10FFFF * 4L)
+        return false;
+    out = int(value);
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
+}
+
+constexpr int kMaxPages = 256;
+
+std::map<std::string, std::shared_ptr<const BitmapFont>>& fontCache() {
+    static auto* cache = new std::map<std::string, std::shared_ptr<const BitmapFont>>();
+    return *cache;
+}
+
+} // namespace
+
+std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, const std::string& fntFile,
+                                                    std::string* error) {
+    auto fail = [&](int lineNumber, const std::string& message) -> std::shared_ptr<const BitmapFont> {
+        if (error) *error = lineNumber > 0 ? "line " + std::to_string(lineNumber) + ": " + message : message;
+        return nullptr;
+    };
+    if (text.compare(0, 3, "BMF") == 0) return fail(0, "binary BMFont files are not read; export the text format");
+    size_t firstVisible = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (firstVisible == std::string::npos) return fail(0, "the file is empty");
+    if (text[firstVisible] == '<') return fail(0, "XML BMFont files are not read; export the text format");
+
+    auto font = std::make_shared<BitmapFont>();
+    font->file_ = fntFile;
+    bool haveCommon = false;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(lines, raw)) {
+        ++number;
+        Line line = splitLine(raw);
+        if (line.tag.empty()) continue;
+        if (line.tag == "info") {
+            auto face = line.values.find("face");
+            if (face != line.values.end()) font->face_ = face->second;
+            if (!readInt(line, "size", font->size_)) return fail(number, "info size is not a number");
+            font->size_ = std::abs(font->size_);  // negative sizes mean "match the character height"
+        } else if (line.tag == "common") {
+            if (!line.values.count("lineHeight")) return fail(number, "common line without lineHeight");
+            if (!readInt(line, "lineHeight", font->lineHeight_) || font->lineHeight_ < 0)
+                return fail(number, "lineHeight is not a number of pixels");
+            if (!readInt(line, "base", font->base_)) return fail(number, "base is not a number");
+            haveCommon = true;
+        } else if (line.tag == "page") {
+            int id = -1;
+            if (!readInt(line, "id", id) || id < 0 || id >= kMaxPages) return fail(number, "page line without a usable id");
+            auto file = line.values.find("file");
+            if (file == line.values.end() || file->second.empty()) return fail(number, "page line without a file");
+            if (int(font->pages_.size()) <= id) font->pages_.resize(size_t(id) + 1);
+            font->pages_[size_t(id)] = folderOf(fntFile) + file->second;
+        } else if (line.tag == "char") {
+            if (!line.values.count("id")) return fail(number, "char line without id");
+            int id = -1, x = 0, y = 0, w = 0, h = 0;
+            BitmapGlyph glyph;
+            bool ok = readInt(line, "id", id) && readInt(line, "x", x) && readInt(line, "y", y) &&
+                      readInt(line, "width", w) && readInt(line, "height", h) &&
+                      readInt(line, "xoffset", glyph.xoffset) && readInt(line, "yoffset", glyph.yoffset) &&
+                      readInt(line, "xadvance", glyph.xadvance) && readInt(line, "page", glyph.page);
+            if (!ok) return fail(number, "char line with a value that is not a number");
+            if (id < 0 || id > 0x10FFFF) return fail(number, "char id " + std::to_string(id) + " is not a character");
+            if (w < 0 || h < 0) return fail(number, "char " + std::to_string(id) + " has a negative size");
+            glyph.id = uint32_t(id);
+            glyph.rect = Rect(float(x), float(y), float(w), float(h));
+            font->glyphs_[glyph.id] = glyph;
+        } else if (line.tag == "kerning") {
+            int first = -1, second = -1, amount = 0;
+            if (!readInt(line, "first", first) || !readInt(line, "second", second) ||
+                !readInt(line, "amount", amount) || first < 0 || second < 0)
+                return fail(number, "kerning line without first, second and amount");
+            font->kerning_[uint64_t(uint32_t(first)) << 32 | uint32_t(second)] = amount;
+        }
+        // "chars", "kernings" and unknown lines only announce counts; nothing to keep.
+    }
+    if (!haveCommon) return fail(0, "no common line (lineHeight)");
+    return font;
+}
+
+std::shared_ptr<const BitmapFont> BitmapFont::load(const std::string& fntFile) {
+    auto& cache = fontCache();
+    // The same name in another content folder is another font.
+    std::string key = FileUtils::getInstance().getContentRoot() + '\n' + fntFile;
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    std::shared_ptr<const BitmapFont> font;
+    if (std::optional<std::string> text = FileUtils::getInstance().getStringFromFile(fntFile)) {
+        std::string error;
+        font = parse(*text, fntFile, &error);
+        if (!font)
+            logPrint(LogPriority::Warn, kEngineLogTag, "bitmap font \"%s\" is malformed: %s", fntFile.c_str(),
+                     error.c_str());
+    }
+    // A failure is remembered too, so the log says it once.
+    cache[key] = font;
+    return font;
+}
+
+void BitmapFont::clearCache() { fontCache().clear(); }
+
+const BitmapGlyph* BitmapFont::getGlyph(uint32_t id) const {
+    auto it = glyphs_.find(id);
+    return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+int BitmapFont::getKerning(uint32_t first, uint32_t second) const {
+    auto it = kerning_.find(uint64_t(first) << 32 | second);
+    return it == kerning_.end() ? 0 : it->second;
+}
+
+void BitmapFont::reportMissingGlyph(uint32_t id) const {
+    if (!reportedMissing_.insert(id).second) return;
+    logPrint(LogPriority::Warn, kEngineLogTag, "bitmap font \"%s\" has no glyph for U+%04X; it takes no room",
+             file_.c_str(), unsigned(id));
+}
+
+template <class F>
+Size BitmapFont::walk(const std::string& utf8, F&& place) const {
+    if (utf8.empty()) return Size();
+    std::vector<uint32_t> codes = decodeUtf8(utf8);
+    int lineCount = 1;
+    int pen = 0, widest = 0;
+    const BitmapGlyph* previous = nullptr;
+    for (uint32_t code : codes) {
+        if (code == '\n') {
+            widest = std::max(widest, pen);
+            pen = 0;
+            previous = nullptr;
+            ++lineCount;
+            continue;
+        }
+        const BitmapGlyph* glyph = getGlyph(code);
+        if (!glyph) {
+            reportMissingGlyph(code);
+            continue;
+        }
+        if (previous) pen += getKerning(previous->id, glyph->id);
+        place(*glyph, pen, lineCount - 1);
+        pen += glyph->xadvance;
+        previous = glyph;
+    }
+    widest = std::max(widest, pen);
+    return Size(float(std::max(0, widest)), float(lineCount * lineHeight_));
+}
+
+Size BitmapFont::measure(const std::string& utf8) const {
+    return walk(utf8, [](const BitmapGlyph&, int, int) {});
+}
+
+std::vector<BitmapFont::PlacedGlyph> BitmapFont::layout(const std::string& utf8) const {
+    struct Pending {
+        const BitmapGlyph* glyph;
+        int pen, line;
+    };
+    std::vector<Pending> pending;
+    Size size = walk(utf8, [&](const BitmapGlyph& g, int pen, int line) { pending.push_back({&g, pen, line}); });
+    std::vector<PlacedGlyph> placed;
+    placed.reserve(pending.size());
+    for (const Pending& p : pending) {
+        const Rect& r = p.glyph->rect;
+        // Glyph offsets count down from the top of the line; the text's frame counts up.
+        float top = float(p.line * lineHeight_ + p.glyph->yoffset);
+        placed.push_back({p.glyph, Rect(float(p.pen + p.glyph->xoffset), size.height - top - r.size.height,
+                                        r.size.width, r.size.height)});
+    }
+    return placed;
+}
+
+} // namespace eng

@@ -1,0 +1,84 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Parsed {
+    bool ok;
+    AppOptions options;
+    std::string error;
+};
+
+Parsed parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "scrubbleton");
+    Parsed result;
+    result.ok = parseAppOptions(int(args.size()), args.data(), result.options, result.error);
+    return result;
+}
+
+TEST(AppOptions, DefaultsWithoutArguments) {
+    Parsed p = parse({});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_EQ(p.options.script, "-");
+    EXPECT_FALSE(p.options.storePath.has_value());
+    EXPECT_FALSE(p.options.contentDir.has_value());
+    EXPECT_EQ(p.options.windowWidth, 1024);
+    EXPECT_EQ(p.options.windowHeight, 768);
+    EXPECT_FALSE(p.options.fullscreen);
+    EXPECT_EQ(p.options.banner, 1.0f);
+}
+
+TEST(AppOptions, HeadlessRunWithScriptStoreAndContent) {
+    Parsed p = parse({"--headless", "--script", "play.txt", "--store=/tmp/s", "--content", "/c"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_TRUE(p.options.headless);
+    EXPECT_EQ(p.options.script, "play.txt");
+    EXPECT_EQ(p.options.storePath, std::optional<std::string>("/tmp/s"));
+    EXPECT_EQ(resolvedStorePath(p.options), "/tmp/s");
+    EXPECT_EQ(resolvedContentDir(p.options), "/c");
+    // An empty store path is allowed: the store then keeps everything in memory.
+    EXPECT_EQ(parse({"--store="}).options.storePath, std::optional<std::string>(""));
+}
+
+TEST(AppOptions, DesktopWindowOptions) {
+    Parsed p = parse({"--window", "1280x720", "--fullscreen", "--banner", "0.85"});
+    ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.options.windowWidth, 1280);
+    EXPECT_EQ(p.options.windowHeight, 720);
+    EXPECT_TRUE(p.options.fullscreen);
+    EXPECT_FLOAT_EQ(p.options.banner, 0.85f);
+    EXPECT_TRUE(parse({"--help"}).options.help);
+}
+
+TEST(AppOptions, BadArgumentsAreRefusedWithAReason) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* mentions;
+    };
+    const std::vector<Case> cases = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"stray"}, "stray"},
+        {{"--window", "1280"}, "--window"},
+        {{"--window", "0x720"}, "--window"},
+        {{"--window", "axb"}, "--window"},
+        {{"--window"}, "--window"},
+        {{"--banner", "0"}, "--banner"},
+        {{"--banner", "fast"}, "--banner"},
+        {{"--store"}, "--store"},
+        {{"--headless", "--script"}, "--script"},
+        {{"--headless", "--script="}, "--script"},
+        {{"--script", "a.txt"}, "--headless"},
+        {{"--fullscreen=yes"}, "--fullscreen"},
+    };
+    for (const Case& c : cases) {
+        Parsed p = parse(c.args);
+        EXPECT_FALSE(p.ok) << c.mentions;
+        EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
+    }
+}
+
+} // namespace

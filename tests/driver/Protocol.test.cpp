@@ -1,0 +1,134 @@
+// The driver protocol end to end: the real game binary, driven through pipes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/GameProcess.h"
+
+namespace {
+
+using scrubtest::GameProcess;
+namespace fs = std::filesystem;
+
+class ProtocolTest : public ::testing::Test {
+protected:
+    void SetUp() override { scratch = GameProcess::scratchDir(); }
+    void TearDown() override { fs::remove_all(scratch); }
+
+    std::vector<std::string> storeArgs() const { return {"--store", scratch + "/store"}; }
+    bool saw(const GameProcess& game, const std::string& line) const {
+        const auto& lines = game.lines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+
+    std::string scratch;
+};
+
+TEST_F(ProtocolTest, EachAnswerArrivesBeforeTheNextLineIsWritten) {
+    GameProcess game(storeArgs());
+    ASSERT_TRUE(game.started());
+    game.send("echo one");
+    EXPECT_EQ(game.readLine(10), "echo one");
+    ASSERT_FALSE(game.timedOut()) << "the answer to the first line was not flushed";
+    game.send("store-set colour sky blue");
+    game.send("store-get colour");
+    EXPECT_EQ(game.readLine(), "store-get colour sky blue");
+    game.send("quit");
+    EXPECT_EQ(game.finish(), 0);
+}
+
+TEST_F(ProtocolTest, WaitHalfASecondIsThirtyFrames) {
+    GameProcess game(storeArgs());
+    game.send("wait 0.5");
+    game.send("dump");
+    std::string dump = game.readLineStartingWith("dump ");
+    EXPECT_EQ(dump.rfind("dump {\"frame\":30,\"time\":0.5,", 0), 0u) << dump;
+    game.send("frames 3\ndump");
+    dump = game.readLineStartingWith("dump ");
+    EXPECT_EQ(dump.rfind("dump {\"frame\":33,\"time\":0.55,", 0), 0u) << dump;
+    EXPECT_EQ(game.finish(), 0) << game.errorOutput();
+}
+
+TEST_F(ProtocolTest, MalformedLineEndsTheRunWithCodeTwoNamingIt) {
+    struct Case {
+        const char* line;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"bogus 1 2", "unknown command"},
+        {"frames", "expected: frames N"},
+        {"wait soon", "not a time"},
+        {"down 10", "expected: down X Y"},
+        {"host Nonsense", "unknown host callback"},
+        {"host-scale big", "not a number"},
+    };
+    for (const Case& c : cases) {
+        GameProcess game(storeArgs());
+        game.send(std::string("echo ok\n# comment\n") + c.line + "\necho never");
+        EXPECT_EQ(game.finish(), 2) << c.line;
+        std::string expected = std::string("error: line 3 \"") + c.line + "\": " + c.problem;
+        EXPECT_TRUE(saw(game, "echo ok")) << c.line;
+        EXPECT_FALSE(saw(game, "echo never")) << c.line;
+        ASSERT_FALSE(game.lines().empty());
+        EXPECT_EQ(game.lines().back().rfind(expected, 0), 0u) << game.lines().back();
+        EXPECT_NE(game.errorOutput().find(expected), std::string::npos) << game.errorOutput();
+    }
+}
+
+TEST_F(ProtocolTest, StoreValuesSetBeforeLaunchAreKeptAcrossRuns) {
+    {
+        GameProcess game(storeArgs());
+        game.send("store-set greeting hello  world\nframes 1\nstore-get greeting");
+        EXPECT_EQ(game.readLineStartingWith("store-get "), "store-get greeting hello  world");
+        EXPECT_EQ(game.finish(), 0) << game.errorOutput();
+    }
+    GameProcess again(storeArgs());
+    again.send("store-get greeting\nstore-get never-set");
+    EXPECT_EQ(again.finish(), 0);
+    EXPECT_TRUE(saw(again, "store-get greeting hello  world"));
+    EXPECT_TRUE(saw(again, "store-get never-set <unset>"));
+}
+
+TEST_F(ProtocolTest, EndOfInputIsQuitAndCommentsAreSkipped) {
+    GameProcess game(storeArgs());
+    game.send("# nothing but notes\n\n   \necho a # after the text\n");
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_EQ(game.lines(), (std::vector<std::string>{"echo a"}));
+}
+
+TEST_F(ProtocolTest, AStoreThatCannotBeWrittenIsNotFatal) {
+    GameProcess game({"--store", "/proc/scrubbleton-none/store"});
+    game.send("store-set sound on\nstore-get sound");
+    EXPECT_EQ(game.finish(), 0) << game.errorOutput();
+    EXPECT_TRUE(saw(game, "store-get sound on"));
+}
+
+TEST_F(ProtocolTest, ScriptFromAFile) {
+    std::string script = scratch + "/play.txt";
+    std::ofstream(script) << "echo from the file\nquit\necho not this\n";
+    std::vector<std::string> args = {"--headless", "--script", script, "--content", GameProcess::contentDir()};
+    args.insert(args.end(), {"--store", scratch + "/store"});
+    GameProcess game(args, false);
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_EQ(game.lines(), (std::vector<std::string>{"echo from the file"}));
+
+    GameProcess missing({"--headless", "--script", scratch + "/none.txt"}, false);
+    EXPECT_EQ(missing.finish(), 1);
+    EXPECT_NE(missing.errorOutput().find("none.txt"), std::string::npos);
+}
+
+TEST_F(ProtocolTest, CommandLineHelpAndMistakes) {
+    GameProcess help({"--help"}, false);
+    EXPECT_EQ(help.finish(), 0);
+    bool mentionsHeadless = false;
+    for (const std::string& line : help.lines()) mentionsHeadless |= line.find("--headless") != std::string::npos;
+    EXPECT_TRUE(mentionsHeadless);
+
+    GameProcess wrong({"--no-such-option"}, false);
+    EXPECT_EQ(wrong.finish(), 2);
+    EXPECT_NE(wrong.errorOutput().find("--no-such-option"), std::string::npos);
+}
+
+} // namespace

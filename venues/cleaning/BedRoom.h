@@ -1,0 +1,12 @@
+#pragma once
+// The bedroom in the house: thirteen pieces, then tools 2, 4, its own
+// "BedRoom_30.png" in tool 1's place, and 3. Every finger-up logs a position line.
+
+#include "venues/cleaning/CleaningVenue.h"
+
+class BedRoom : public CleaningVenue {
+public:
+    static eng::Scene* createScene() { return createVenueScene<BedRoom>(); }
+    static BedRoom* create() { return createVenue<BedRoom>(); }
+    BedRoom();
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The football ground: eight pieces of litter, then one patch each for tools 2,
+// 4 and 3; tool 1 is built but never comes on screen, and no arrow greets tool 3.
+
+#include "venues/cleaning/CleaningVenue.h"
+
+class FootBall : public CleaningVenue {
+public:
+    static eng::Scene* createScene() { return createVenueScene<FootBall>(); }
+    static FootBall* create() { return createVenue<FootBall>(); }
+    FootBall();
+};

@@ -1,0 +1,12 @@
+#pragma once
+// The gym in the club house: seven pieces of litter, then tools 2, 4, 1 and 3;
+// an arrow at the top right leads to the theater.
+
+#include "venues/cleaning/CleaningVenue.h"
+
+class Gym : public CleaningVenue {
+public:
+    static eng::Scene* createScene() { return createVenueScene<Gym>(); }
+    static Gym* create() { return createVenue<Gym>(); }
+    Gym();
+};

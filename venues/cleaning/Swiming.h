@@ -1,0 +1,12 @@
+#pragma once
+// The swimming pool: seven pieces of litter, then tools 2, 4, 1 and 3, with no
+// burst at the centre at any point.
+
+#include "venues/cleaning/CleaningVenue.h"
+
+class Swiming : public CleaningVenue {
+public:
+    static eng::Scene* createScene() { return createVenueScene<Swiming>(); }
+    static Swiming* create() { return createVenue<Swiming>(); }
+    Swiming();
+};
