@@ -250,6 +250,19 @@ def toilet_brush(ctx, e, w, h, lw):
     draw.stroke(ctx, "#e3f2fd", 3)
 
 
+def scrub_brush(ctx, e, w, h, lw):
+    # A short-handled tub brush held at the handle, the wide head scrubbing below it.
+    stick(ctx, w / 2, 14, w / 2, h * 0.62, 16, "#ef5350", lw)
+    draw.circle(ctx, w / 2, 16, 12)
+    draw.fill_stroke(ctx, "#c62828", lw * 0.8)
+    draw.rounded_rect(ctx, w * 0.06, h * 0.6, w * 0.88, h * 0.16, 14)
+    draw.fill_stroke(ctx, "#ffb74d", lw)
+    for x in (0.25, 0.5, 0.75):
+        draw.circle(ctx, w * x, h * 0.68, 4)
+        draw.fill(ctx, draw.darker("#ffb74d", 0.3))
+    bristles(ctx, w * 0.1, h * 0.76, w * 0.8, h * 0.2, "#4fc3f7")
+
+
 # ---------------------------------------------------------------- machines
 
 def shower(ctx, e, w, h, lw):
@@ -482,7 +495,7 @@ LOOKS = {
     "stick-brush": stick_brush, "mop": mop, "floor-brush": floor_brush, "lint-roller": lint_roller,
     "long-duster": long_duster, "stick-sponge": stick_sponge, "duster": duster, "sponge": sponge,
     "cloth": cloth, "roller": roller, "spray": spray, "bottle": bottle, "toilet-brush": toilet_brush,
-    "shower": shower, "hairdryer": hairdryer, "grinder": grinder, "vacuum": vacuum,
+    "scrub-brush": scrub_brush, "shower": shower, "hairdryer": hairdryer, "grinder": grinder, "vacuum": vacuum,
     "vacuum-pipe": vacuum_pipe, "pressure-washer": pressure_washer, "air-blower": air_blower,
     "shine-sprayer": shine_sprayer, "polisher": polisher, "car-brush": car_brush,
     "faucet-new": faucet_new, "wire": wire, "tray": tray, "handle": handle, "steam-head": steam_head,
