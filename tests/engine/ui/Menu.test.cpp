@@ -214,14 +214,17 @@ TEST_F(MenuTest, TheTopMostItemWins) {
 }
 
 TEST_F(MenuTest, HitsFollowTheItemsTransform) {
-    // The layer is shrunk towards the bottom-left corner: the item's 100 x 50 box
-    // around (200, 300) ends up as 50 x 25 around (100, 150) on the screen.
+    // A layer scales about its anchor: shrunk by half towards the middle of its top
+    // edge (512, 768), the item's 100 x 50 box around (200, 300) ends up as 50 x 25
+    // around (356, 534) on the screen, edges included.
+    layer->setAnchorPoint({0.5f, 1.0f});
     layer->setScale(0.5f);
     layer->addChild(Menu::createWithItem(item("a", Vec2(200, 300))));
     struct Probe {
         Vec2 at;
         bool hits;
-    } probes[] = {{{100, 150}, true}, {{75, 137.5f}, true}, {{200, 300}, false}, {{74, 150}, false}};
+    } probes[] = {{{356, 534}, true},  {{331, 521.5f}, true}, {{381, 546.5f}, true},
+                  {{200, 300}, false}, {{330, 534}, false},   {{356, 547}, false}};
     for (const Probe& p : probes) {
         fired.clear();
         input().touchBegan(1, p.at);
