@@ -175,6 +175,8 @@ def make(entry, out_dir):
         effects = ["gain", "-n", "-3"]
         if kinds[0] == "tune":
             effects = ["reverb", "25", "50", "60", "gain", "-n", "-4"]
-        subprocess.run(["sox", "-q", raw, mixed] + effects, check=True)
+        # -R: sox dithers its output with random noise; a fixed seed keeps the MP3s
+        # byte for byte the same from build to build.
+        subprocess.run(["sox", "-q", "-R", raw, mixed] + effects, check=True)
         subprocess.run(["lame", "--quiet", "--noreplaygain", "-b", "96", "-m", "m", mixed,
                         os.path.join(out_dir, entry.name)], check=True)
