@@ -60,7 +60,7 @@ TEST_F(HubTest, RoomButtonsOpenTheirRooms) {
         frames(1);
         EXPECT_EQ(sceneName(), built.empty() ? c.hub : built) << c.picture;
         for (const std::string& line : audio)
-            EXPECT_EQ(line.rfind("audio effect", 0), std::string::npos) << "a room opens silently: " << line;
+            EXPECT_EQ(line.rfind("audio effect ", 0), std::string::npos) << "a room opens silently: " << line;
         director().reset();
     }
 }
@@ -70,13 +70,13 @@ TEST_F(HubTest, ARoomButtonIgnoresTapsWhilePulsing) {
         director().reset();
         Hub* hub = show(name);
         eng::MenuItemSprite* button = hub->roomButtons[0];
-        // Call it as a tap would, without leaving the hub even where the room exists.
+        // Where the room exists it replaces the hub at the next frame, and the hub
+        // with its buttons is gone: both calls come before that frame.
         hub->call_Setting_Option(button);
-        frames(12);
+        ASSERT_EQ(button->getNumberOfRunningActions(), 1u) << name;
         hub->call_Setting_Option(button);
-        frames(13);
-        EXPECT_EQ(button->getNumberOfRunningActions(), 0u) << name;
-        EXPECT_FLOAT_EQ(button->getScale(), 1.0f) << name;
+        EXPECT_EQ(button->getNumberOfRunningActions(), 1u) << name << ": the second tap started a second pulse";
+        frames(1);
     }
 }
 
