@@ -19,6 +19,7 @@
 #include "engine/director/Director.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/jni/HostBridge.h"
+#include "engine/render/SoftwareShot.h"
 #include "engine/store/KeyValueStore.h"
 #include "host/InProcessHost.h"
 
@@ -108,6 +109,10 @@ int runHeadless(const AppOptions& options) {
     eng::HeadlessBackend backend(eng::Size(float(options.windowWidth), float(options.windowHeight)));
     eng::setPlatformBackend(&backend);
     addHostCommands(driver, host);
+    // A shot is drawn off screen by the window's own drawing code, at the frame size.
+    driver.setShotHook([&options](const std::string& path) {
+        return eng::writeSceneShot(path, options.windowWidth, options.windowHeight);
+    });
 
     int code = driver.run(*script);
 

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The real window on a virtual X display: the game starts, a synthetic mouse
+# click on the title screen's play button opens the venue map, the host's
+# full-screen ad card comes up over it and its close button takes it away;
+# the back key leads home and the exit dialog's yes ends the game.
+# Usage: window_smoke.sh GAME CONTENT_DIR WORK_DIR
+set -uo pipefail
+game=$1 content=$2 work=$3
+rm -rf "$work" && mkdir -p "$work"
+log=$work/game.log
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "window smoke test needs $tool (scripts/packages/test.txt)"; exit 1; }
+done
+
+xvfb_pid="" game_pid=""
+cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number on descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+SDL_AUDIODRIVER=dummy "$game" --store "$work/store" --content "$content" >"$log" 2>&1 &
+game_pid=$!
+
+# Waits up to 30 s for the $2-th (default first) log line containing $1.
+await() {
+  local want=${2:-1}
+  for _ in $(seq 300); do
+    [ "$(grep -cF -- "$1" "$log")" -ge "$want" ] && return 0
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game ended early"; cat "$log"; exit 1; }
+    sleep 0.1
+  done
+  echo "no '$1' in the log:"; cat "$log"; exit 1
+}
+# Clicks design point (x, y) (origin bottom left) in the 1024 x 768 window.
+click() {
+  xdotool mousemove --window "$window" "$1" "$((768 - $2))" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+}
+
+await "renderer"
+window=$(xdotool search --sync --name '^Scrubbleton$' | head -n1)
+[ -n "$window" ] || { echo "no window titled Scrubbleton"; exit 1; }
+read -r w h < <(xdotool getwindowgeometry --shell "$window" | sed -n 's/^\(WIDTH\|HEIGHT\)=//p' | tr '\n' ' ')
+[ "$w" = 1024 ] && [ "$h" = 768 ] || { echo "window is ${w}x${h}, not 1024x768"; exit 1; }
+
+await "scene MainScreen"
+sleep 1   # the title screen's panel unfolds
+click 612 234
+await "scene LevelScreen"
+await "dialog: Advertisement (placeholder)"
+# The ad card's close button, top right of the card.
+click 889 678
+await "dialog closed"
+
+# Escape is the back key: on the map it opens the host's back dialog, whose yes
+# leads to the title screen; there it opens the exit dialog, whose yes ends the
+# game cleanly.
+xdotool key --window "$window" Escape
+await "dialog: Leave this screen?"
+click 417 314
+await "scene MainScreen" 2
+sleep 1
+xdotool key --window "$window" Escape
+await "dialog: Quit the game?"
+click 417 314
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game_pid" 2>/dev/null; then echo "the game did not end on the exit dialog's yes"; cat "$log"; exit 1; fi
+wait "$game_pid"; code=$?
+game_pid=""
+[ "$code" = 0 ] || { echo "the game ended with code $code"; cat "$log"; exit 1; }
+echo "window smoke test passed"
