@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -74,6 +75,57 @@ TEST_F(ProtocolTest, MalformedLineEndsTheRunWithCodeTwoNamingIt) {
         ASSERT_FALSE(game.lines().empty());
         EXPECT_EQ(game.lines().back().rfind(expected, 0), 0u) << game.lines().back();
         EXPECT_NE(game.errorOutput().find(expected), std::string::npos) << game.errorOutput();
+    }
+}
+
+TEST_F(ProtocolTest, TheHostIsSetUpBeforeLaunchAndAnswersAsTold) {
+    GameProcess game(storeArgs());
+    // None of these needs the game: it is launched only by the frames after them.
+    game.send("host-scale 0.75\nhost-remove extiDialog\necho before\nframes 1");
+    EXPECT_EQ(game.readLine(), "echo before");
+    EXPECT_EQ(game.readLine(), "log D/main: eng_android_app_init");
+    EXPECT_EQ(game.readLineStartingWith("scene "), "scene SplashScreen");
+    // On to the title screen: the music starts, the frame asks for the banner
+    // factor and gets 0.75; the back key asks for the exit dialog, which is gone.
+    game.send("wait 2\nframes 2\nwait 1.5\nkey 6\nframes 1\ndump\nhost AppRated\necho end");
+    std::string dump = game.readLineStartingWith("dump ");
+    EXPECT_EQ(game.readLine(), "echo end");
+    EXPECT_EQ(game.finish(), 0) << game.errorOutput();
+    EXPECT_TRUE(saw(game, "scene MainScreen"));
+    EXPECT_TRUE(saw(game, "audio music kids_game_bgm.mp3 loop"));
+    EXPECT_TRUE(saw(game, "host getScaleLevel"));
+    EXPECT_TRUE(saw(game, "host-miss extiDialog"));
+    EXPECT_FALSE(saw(game, "host extiDialog"));
+    // The title layer has shrunk to three quarters of its height, about its top edge.
+    EXPECT_NE(dump.find("\"name\":\"MainScreen\",\"x\":0,\"y\":0,\"box\":[0,192,1024,768]"), std::string::npos)
+        << dump;
+}
+
+TEST_F(ProtocolTest, WithoutAnyContentEveryMissingFileIsNamedOnceAndThePlayGoesOn) {
+    // The menus' walk with an empty content folder: every picture and sound is a
+    // placeholder, and the taps (aimed at centres) still find their targets.
+    const std::string empty = scratch + "/no-content";
+    fs::create_directories(empty);
+    GameProcess game({"--headless", "--script", std::string(SCRUB_SOURCE_DIR) + "/tests/plays/menus_tour.play",
+                      "--content", empty, "--store", scratch + "/store"},
+                     false);
+    EXPECT_EQ(game.finish(), 0) << game.errorOutput();
+    std::vector<std::string> scenes, missing;
+    for (const std::string& line : game.lines()) {
+        if (line.rfind("scene ", 0) == 0) scenes.push_back(line.substr(6));
+        if (line.find(" missing: \"") != std::string::npos) missing.push_back(line);
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScreen", "MainScreen", "LevelScreen", "House", "LevelScreen",
+                                                "ClubHouse", "LevelScreen", "MainScreen"}));
+    EXPECT_FALSE(missing.empty());
+    std::vector<std::string> sorted = missing;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a missing file was named twice";
+    for (const char* file : {"\"main-scrn-BG.jpg\"", "\"kids_game_bgm.mp3\""}) {
+        EXPECT_EQ(std::count_if(missing.begin(), missing.end(),
+                                [file](const std::string& line) { return line.find(file) != std::string::npos; }),
+                  1)
+            << file;
     }
 }
 

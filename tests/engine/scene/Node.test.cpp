@@ -3,7 +3,9 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempContent.h"
 
 using namespace eng;
 
@@ -139,6 +141,26 @@ TEST_F(NodeTest, MissingPictureGivesAPlaceholderOfKnownSize) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize(), Size(64, 64));
     EXPECT_EQ(s->getImageName(), "no-such-picture.png");
+}
+
+TEST_F(NodeTest, AMissingPictureIsNamedOnceHoweverOftenItIsUsed) {
+    scrubtest::TempContent content;
+    content.writePng("here.png", 30, 20);
+    scrubtest::LogCatcher logs;
+    Sprite* first = Sprite::create("gone-for-good.png");
+    Sprite* second = Sprite::create("gone-for-good.png");
+    // Re-skinning to the missing picture gives the placeholder's size too.
+    Sprite* reskinned = Sprite::create("here.png");
+    ASSERT_EQ(reskinned->getContentSize(), Size(30, 20));
+    reskinned->setTexture("gone-for-good.png");
+    for (Sprite* s : {first, second, reskinned}) {
+        ASSERT_NE(s->getTexture(), nullptr);
+        EXPECT_TRUE(s->getTexture()->isPlaceholder());
+        EXPECT_EQ(s->getContentSize(), Size(64, 64));
+        EXPECT_EQ(s->getImageName(), "gone-for-good.png");
+    }
+    EXPECT_EQ(logs.count("gone-for-good.png"), 1);
+    EXPECT_EQ(logs.count("here.png"), 0);
 }
 
 } // namespace
