@@ -4,9 +4,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef basketBallDef() {
+VenueDef BasketBall::table() {
     VenueDef d;
     d.name = "BasketBall";
     d.panelSlot = &setting_BasketBall;
@@ -45,6 +43,4 @@ VenueDef basketBallDef() {
     return d;
 }
 
-} // namespace
-
-BasketBall::BasketBall() : CleaningVenue(basketBallDef()) {}
+BasketBall::BasketBall() : CleaningVenue(table()) {}

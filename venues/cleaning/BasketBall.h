@@ -10,4 +10,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<BasketBall>(); }
     static BasketBall* create() { return createVenue<BasketBall>(); }
     BasketBall();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

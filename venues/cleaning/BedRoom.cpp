@@ -4,9 +4,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef bedRoomDef() {
+VenueDef BedRoom::table() {
     VenueDef d;
     d.name = "BedRoom";
     d.panelSlot = &setting_BedRoom;
@@ -39,6 +37,4 @@ VenueDef bedRoomDef() {
     return d;
 }
 
-} // namespace
-
-BedRoom::BedRoom() : CleaningVenue(bedRoomDef()) {}
+BedRoom::BedRoom() : CleaningVenue(table()) {}

@@ -9,4 +9,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<BedRoom>(); }
     static BedRoom* create() { return createVenue<BedRoom>(); }
     BedRoom();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

@@ -5,9 +5,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef cricketDef() {
+VenueDef Cricket::table() {
     VenueDef d;
     d.name = "Cricket";
     d.panelSlot = &setting_Cricket;
@@ -41,9 +39,7 @@ VenueDef cricketDef() {
     return d;
 }
 
-} // namespace
-
-Cricket::Cricket() : CleaningVenue(cricketDef()) {}
+Cricket::Cricket() : CleaningVenue(table()) {}
 
 void Cricket::finishGroup(size_t g) {
     ToolSlot s = slotOf(g);

@@ -9,6 +9,8 @@ public:
     static eng::Scene* createScene() { return createVenueScene<Cricket>(); }
     static Cricket* create() { return createVenue<Cricket>(); }
     Cricket();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 
 protected:
     // Tool 3 is not the last tool here, and its end differs from the others'.

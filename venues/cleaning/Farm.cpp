@@ -4,9 +4,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef farmDef() {
+VenueDef Farm::table() {
     VenueDef d;
     d.name = "Farm";
     d.panelSlot = &setting_Farm;
@@ -42,6 +40,4 @@ VenueDef farmDef() {
     return d;
 }
 
-} // namespace
-
-Farm::Farm() : CleaningVenue(farmDef()) {}
+Farm::Farm() : CleaningVenue(table()) {}

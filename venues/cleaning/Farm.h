@@ -9,4 +9,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<Farm>(); }
     static Farm* create() { return createVenue<Farm>(); }
     Farm();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

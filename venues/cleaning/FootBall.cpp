@@ -4,9 +4,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef footBallDef() {
+VenueDef FootBall::table() {
     VenueDef d;
     d.name = "FootBall";
     d.panelSlot = &setting_FootBall;
@@ -33,6 +31,4 @@ VenueDef footBallDef() {
     return d;
 }
 
-} // namespace
-
-FootBall::FootBall() : CleaningVenue(footBallDef()) {}
+FootBall::FootBall() : CleaningVenue(table()) {}

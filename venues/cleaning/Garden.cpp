@@ -4,9 +4,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef gardenDef() {
+VenueDef Garden::table() {
     VenueDef d;
     d.name = "Garden";
     d.panelSlot = &setting_Garden;
@@ -32,6 +30,4 @@ VenueDef gardenDef() {
     return d;
 }
 
-} // namespace
-
-Garden::Garden() : CleaningVenue(gardenDef()) {}
+Garden::Garden() : CleaningVenue(table()) {}

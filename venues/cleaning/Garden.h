@@ -9,4 +9,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<Garden>(); }
     static Garden* create() { return createVenue<Garden>(); }
     Garden();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

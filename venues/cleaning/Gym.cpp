@@ -5,9 +5,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef gymDef() {
+VenueDef Gym::table() {
     VenueDef d;
     d.name = "Gym";
     d.panelSlot = &setting_Gym;
@@ -39,6 +37,4 @@ VenueDef gymDef() {
     return d;
 }
 
-} // namespace
-
-Gym::Gym() : CleaningVenue(gymDef()) {}
+Gym::Gym() : CleaningVenue(table()) {}

@@ -9,4 +9,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<Gym>(); }
     static Gym* create() { return createVenue<Gym>(); }
     Gym();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

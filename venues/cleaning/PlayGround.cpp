@@ -4,9 +4,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef playGroundDef() {
+VenueDef PlayGround::table() {
     VenueDef d;
     d.name = "PlayGround";
     d.panelSlot = &setting_PlayGround;
@@ -43,6 +41,4 @@ VenueDef playGroundDef() {
     return d;
 }
 
-} // namespace
-
-PlayGround::PlayGround() : CleaningVenue(playGroundDef()) {}
+PlayGround::PlayGround() : CleaningVenue(table()) {}

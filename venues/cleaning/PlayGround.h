@@ -10,4 +10,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<PlayGround>(); }
     static PlayGround* create() { return createVenue<PlayGround>(); }
     PlayGround();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

@@ -4,9 +4,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef swimingDef() {
+VenueDef Swiming::table() {
     VenueDef d;
     d.name = "Swiming";
     d.panelSlot = &setting_Swiming;
@@ -33,6 +31,4 @@ VenueDef swimingDef() {
     return d;
 }
 
-} // namespace
-
-Swiming::Swiming() : CleaningVenue(swimingDef()) {}
+Swiming::Swiming() : CleaningVenue(table()) {}

@@ -9,4 +9,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<Swiming>(); }
     static Swiming* create() { return createVenue<Swiming>(); }
     Swiming();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

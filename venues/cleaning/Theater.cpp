@@ -5,9 +5,7 @@
 
 using namespace cleaning;
 
-namespace {
-
-VenueDef theaterDef() {
+VenueDef Theater::table() {
     VenueDef d;
     d.name = "Theater";
     d.panelSlot = &setting_Theater;
@@ -40,6 +38,4 @@ VenueDef theaterDef() {
     return d;
 }
 
-} // namespace
-
-Theater::Theater() : CleaningVenue(theaterDef()) {}
+Theater::Theater() : CleaningVenue(table()) {}

@@ -10,4 +10,6 @@ public:
     static eng::Scene* createScene() { return createVenueScene<Theater>(); }
     static Theater* create() { return createVenue<Theater>(); }
     Theater();
+    // What the place is made of; the player of the tests reads it too.
+    static cleaning::VenueDef table();
 };

@@ -1,5 +1,5 @@
-// The shared rules as a whole: every place played through by the same player
-// from its own table, how a place is built, and touches on a scaled layer.
+// The shared rules as a whole: how a place is built, the log lines of touches,
+// and touches on a scaled layer. Every place played through is VenuePlays.test.cpp.
 
 #include "venues/cleaning/CleaningVenue.h"
 
@@ -11,16 +11,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/venues/cleaning/VenueTest.h"
-#include "venues/cleaning/BasketBall.h"
 #include "venues/cleaning/BedRoom.h"
-#include "venues/cleaning/Cricket.h"
 #include "venues/cleaning/Farm.h"
-#include "venues/cleaning/FootBall.h"
-#include "venues/cleaning/Garden.h"
 #include "venues/cleaning/Gym.h"
-#include "venues/cleaning/PlayGround.h"
-#include "venues/cleaning/Swiming.h"
-#include "venues/cleaning/Theater.h"
 
 using cleaning::ToolSlot;
 using venuetest::VenuePlayer;
@@ -28,75 +21,6 @@ using venuetest::VenuePlayer;
 namespace {
 
 class CleaningVenueTest : public venuetest::VenueTest {};
-
-// ---- every place, played through -------------------------------------------
-
-struct PlaceCase {
-    const char* name;
-    eng::Scene* (*createScene)();
-    size_t litter;
-    std::vector<int> codes;          // tool codes in phase order
-    bool burstAfterLitter;           // a tool-complete burst at the centre when the litter is gone
-    std::vector<bool> burstAfter;    // ... when each group is done
-};
-
-void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
-
-class EveryPlaceTest : public CleaningVenueTest, public ::testing::WithParamInterface<PlaceCase> {};
-
-TEST_P(EveryPlaceTest, ReachesItsCelebration) {
-    const PlaceCase& want = GetParam();
-    venuetest::LogCapture log;
-    CleaningVenue* place = run(want.createScene());
-    ASSERT_NE(place, nullptr);
-    EXPECT_EQ(place->getName(), want.name);
-    for (const auto& line : log.lines) EXPECT_EQ(line.message.find("venue table"), std::string::npos) << line.message;
-    EXPECT_EQ(place->litterCount(), want.litter);
-    EXPECT_EQ(place->litterCounter()->getString(), std::to_string(want.litter));
-    ASSERT_EQ(place->groupCount(), want.codes.size());
-
-    VenuePlayer player(*place);
-    const eng::Vec2 c = place->centre();
-    player.clearLitter();
-    EXPECT_EQ(burstAt(place->toolCompleteBurst(), c), want.burstAfterLitter);
-
-    for (size_t g = 0; g < place->groupCount(); ++g) {
-        player.waitForTool(g);
-        ToolSlot slot = place->def().groups[g].tool;
-        eng::Vec2 rack = place->rackPosition(slot);
-        EXPECT_NEAR(place->tool(slot)->getPositionX(), rack.x, 0.01f) << "group " << g;
-        EXPECT_NEAR(place->tool(slot)->getPositionY(), rack.y, 0.01f) << "group " << g;
-        // So that an active burst at the centre afterwards was started by this group's end.
-        place->toolCompleteBurst()->stopSystem();
-        player.afterGroup = [&](size_t done) {
-            EXPECT_EQ(place->def().tool(slot).code, want.codes[done]);
-            EXPECT_EQ(burstAt(place->toolCompleteBurst(), c), want.burstAfter[done]) << "centre burst, group " << done;
-        };
-        player.rubGroup(g);
-        player.frames(2);
-    }
-    EXPECT_TRUE(place->venueDone());
-    EXPECT_FALSE(place->completionShown());
-    player.frames(62);
-    EXPECT_TRUE(place->completionShown());
-    EXPECT_EQ(venuetest::childrenOfType(place, "LayerColor"), 1);
-}
-
-const PlaceCase kPlaces[] = {
-    {"Gym", Gym::createScene, 7, {20, 21, 22, 23}, false, {true, true, false, false}},
-    {"Garden", Garden::createScene, 11, {20, 21, 23}, false, {false, false, false}},
-    {"PlayGround", PlayGround::createScene, 14, {20, 21, 22, 23}, true, {false, false, false, true}},
-    {"Theater", Theater::createScene, 14, {20, 21, 22, 23}, false, {false, true, false, false}},
-    {"Cricket", Cricket::createScene, 8, {20, 21, 22, 23, 24}, false, {false, true, false, false, false}},
-    {"BasketBall", BasketBall::createScene, 6, {10, 11, 12, 13}, true, {false, true, true, false}},
-    {"FootBall", FootBall::createScene, 8, {20, 21, 23}, false, {false, false, false}},
-    {"Swiming", Swiming::createScene, 7, {20, 21, 22, 23}, false, {false, false, false, false}},
-    {"Farm", Farm::createScene, 22, {101, 102, 103, 104}, false, {true, true, false, false}},
-    {"BedRoom", BedRoom::createScene, 13, {20, 21, 22, 23}, false, {true, true, false, false}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Places, EveryPlaceTest, ::testing::ValuesIn(kPlaces),
-                         [](const auto& place) { return std::string(place.param.name); });
 
 // ---- building ------------------------------------------------------------------
 

@@ -37,16 +37,20 @@ TEST_F(PlayGroundTest, ToolTwoStaysAtTheFingerButToolFourKeepsSliding) {
     player.waitForTool(0);
     player.rubGroup(0);
 
-    // Tool 4 half-way in: it moves with the finger and goes on sliding.
+    // Tool 4 half-way in: it follows the finger and goes on sliding leftwards
+    // from there, so it ends up left of the finger at the finger's height.
     player.frames(20);
     eng::Sprite* sponge = pg->tool(ToolSlot::Tool4);
+    ASSERT_GT(sponge->getNumberOfRunningActions(), 0u);
     grip = VenuePlayer::centreOf(sponge);
     player.down(grip);
     ASSERT_EQ(pg->touchState(), 21);
-    player.move(grip);
+    const eng::Vec2 finger = grip + eng::Vec2(-200, 50);
+    player.move(finger);
     player.frames(10);
-    EXPECT_GT(sponge->getPositionX(), grip.x + 1);
-    player.up(grip);
+    EXPECT_LT(sponge->getPositionX(), finger.x - 100);
+    EXPECT_FLOAT_EQ(sponge->getPositionY(), finger.y);
+    player.up(finger);
 }
 
 TEST_F(PlayGroundTest, TheMudPatchLogsEveryRubStep) {
