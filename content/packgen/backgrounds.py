@@ -562,16 +562,60 @@ def bathroom(ctx, r):
         draw.fill_stroke(ctx, "#b0bec5", 3)
 
 
+def _bubbles(ctx, r, n, x0, x1, y0, y1):
+    for _ in range(n):
+        rad = r.uniform(10, 30)
+        x, y = r.uniform(x0, x1), r.uniform(y0, y1)
+        draw.circle(ctx, x, y, rad)
+        draw.fill_stroke(ctx, WHITE, 3, outline="#4fc3f7", alpha=0.55, outline_alpha=0.8)
+        draw.circle(ctx, x - rad * 0.35, y - rad * 0.35, rad * 0.25)
+        draw.fill(ctx, WHITE, 0.9)
+
+
+def _tile_band(ctx, y, size, colours):
+    """A row of bright decor tiles with a white dot in each, across the wall."""
+    for i in range(int(math.ceil(W / size))):
+        ctx.rectangle(i * size, y, size, size)
+        draw.fill(ctx, colours[i % len(colours)])
+        draw.circle(ctx, i * size + size / 2, y + size / 2, size * 0.18)
+        draw.fill(ctx, WHITE, 0.85)
+    ctx.rectangle(0, y, W, size)
+    draw.stroke(ctx, WHITE, 4)
+
+
 def closeup_tiles(ctx, r):
-    draw.tiles(ctx, 0, 0, W, H, 128, "#e3f2fd", "#bbdefb", grout="#ffffff", lw=5)
-    draw.vgradient(ctx, 0, H, WHITE, WHITE, 0.0, 0.25)
-    ctx.paint()
+    # Close to the wall of the bathroom: big tiles, a band of bright decor tiles above
+    # the fitting, the floor along the bottom and bubbles drifting in the top corners.
+    # The middle, where the fitting stands, stays plain.
+    draw.tiles(ctx, 0, 0, W, 660, 96, "#e1f5fe", "#b3e5fc", grout="#ffffff", lw=5)
+    _tile_band(ctx, 96, 48, ["#4fc3f7", "#f48fb1", "#fff176", "#81c784"])
+    draw.tiles(ctx, 0, 660, W, H - 660, 120, "#ffe0b2", "#ffcc80", grout="#fff3e0", lw=4)
+    ctx.rectangle(0, 648, W, 18)
+    draw.fill_stroke(ctx, "#0288d1", 4)
+    _bubbles(ctx, r, 6, 20, 200, 200, 420)
+    _bubbles(ctx, r, 6, 824, 1004, 200, 420)
 
 
 def closeup_wall(ctx, r):
-    wall(ctx, H, "#c8e6c9", "#a5d6a7")
-    ctx.rectangle(0, 600, W, 168)
-    draw.fill_stroke(ctx, "#fff3e0", 5)
+    # Above the basin: soft striped wallpaper dotted with flowers, a tiled splash-back
+    # and the counter's edge along the bottom.
+    wall(ctx, 600, "#c8e6c9", "#a5d6a7")
+    for j in range(6):
+        for i in range(9):
+            x, y = 60 + i * 116 + (j % 2) * 58, 50 + j * 96
+            for k in range(5):
+                a = k * 2 * math.pi / 5
+                draw.circle(ctx, x + math.cos(a) * 9, y + math.sin(a) * 9, 7)
+            draw.fill(ctx, WHITE, 0.7)
+            draw.circle(ctx, x, y, 6)
+            draw.fill(ctx, "#fff176")
+    draw.tiles(ctx, 0, 520, W, 110, 55, "#e1f5fe", "#b3e5fc", grout="#ffffff", lw=3)
+    ctx.rectangle(0, 630, W, H - 630)
+    draw.vgradient(ctx, 630, H, "#fff3e0", "#ffe0b2")
+    ctx.fill_preserve()
+    draw.stroke(ctx, OUTLINE, 5)
+    ctx.rectangle(0, 630, W, 22)
+    draw.fill_stroke(ctx, "#ffcc80", 5)
 
 
 def kitchen(ctx, r):
