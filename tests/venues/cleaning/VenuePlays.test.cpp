@@ -49,6 +49,7 @@ struct PlayCase {
     std::vector<Stop> route;          // from the venue map
     bool centreBurstAfterLitter;      // the tool-complete burst at the centre when the litter is gone
     std::vector<bool> centreBurstAfter;  // ... when each group is done
+    float moreGames[2], rateUs[2];    // the frame's two buttons, design points
 };
 
 void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
@@ -57,16 +58,18 @@ void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
 Stop mapPlace(int i) { return {"DemoLevel.png", i}; }
 
 const PlayCase kPlays[] = {
-    {"Gym", Gym::table, {mapPlace(2), {"gym-view.png", -1}}, false, {true, true, false, false}},
-    {"Garden", Garden::table, {mapPlace(5)}, false, {false, false, false}},
-    {"PlayGround", PlayGround::table, {mapPlace(12)}, true, {false, false, false, true}},
-    {"Theater", Theater::table, {mapPlace(2), {"theator-view.png", -1}}, false, {false, true, false, false}},
-    {"Cricket", Cricket::table, {mapPlace(3)}, false, {false, true, false, false, false}},
-    {"BasketBall", BasketBall::table, {mapPlace(1)}, true, {false, true, true, false}},
-    {"FootBall", FootBall::table, {mapPlace(6)}, false, {false, false, false}},
-    {"Swiming", Swiming::table, {mapPlace(14)}, false, {false, false, false, false}},
-    {"Farm", Farm::table, {mapPlace(7)}, false, {true, true, false, false}},
-    {"BedRoom", BedRoom::table, {mapPlace(9), {"bedroom.png", -1}}, false, {true, true, false, false}},
+    {"Gym", Gym::table, {mapPlace(2), {"gym-view.png", -1}}, false, {true, true, false, false}, {60, 80}, {180, 80}},
+    {"Garden", Garden::table, {mapPlace(5)}, false, {false, false, false}, {60, 523}, {60, 403}},
+    {"PlayGround", PlayGround::table, {mapPlace(12)}, true, {false, false, false, true}, {755, 711}, {865, 711}},
+    {"Theater", Theater::table, {mapPlace(2), {"theator-view.png", -1}}, false, {false, true, false, false},
+     {60, 523}, {60, 403}},
+    {"Cricket", Cricket::table, {mapPlace(3)}, false, {false, true, false, false, false}, {754, 716}, {854, 715}},
+    {"BasketBall", BasketBall::table, {mapPlace(1)}, true, {false, true, true, false}, {60, 80}, {180, 80}},
+    {"FootBall", FootBall::table, {mapPlace(6)}, false, {false, false, false}, {60, 523}, {60, 403}},
+    {"Swiming", Swiming::table, {mapPlace(14)}, false, {false, false, false, false}, {61, 59}, {180, 59}},
+    {"Farm", Farm::table, {mapPlace(7)}, false, {true, true, false, false}, {60, 523}, {60, 403}},
+    {"BedRoom", BedRoom::table, {mapPlace(9), {"bedroom.png", -1}}, false, {true, true, false, false}, {60, 542},
+     {60, 440}},
 };
 
 // The game in a pipe, seen through its dumps.
@@ -170,6 +173,50 @@ TEST_P(VenuePlayTest, FromTheTitleScreenToTheCelebration) {
     };
     EXPECT_EQ(counterText(*layer), std::to_string(def.litter.numbers.size()));
 
+    // The frame's buttons where this place puts them (one-item menus at z 100).
+    for (auto [image, at] : {std::pair{"Setting_More.png", c.moreGames}, std::pair{"Setting_Rate-Us.png", c.rateUs}}) {
+        auto menus = layer->childrenWhere([&](const DumpedNode& n) {
+            return n.type == "Menu" && n.z == 100 && !n.children.empty() && n.children[0].image == image;
+        });
+        ASSERT_EQ(menus.size(), 1u) << image;
+        EXPECT_TRUE(near(menus[0]->x, at[0]) && near(menus[0]->y, at[1]))
+            << image << " at (" << menus[0]->x << ", " << menus[0]->y << ")";
+    }
+
+    // The place starts with nothing held: a drag from empty ground to the bin moves no piece.
+    {
+        auto onLitter = [&](float x, float y) {
+            for (size_t i = 0; i < def.litter.numbers.size(); ++i) {
+                const DumpedNode* p = childWithImage(*layer, def.litter.file(i));
+                if (p && x >= p->box[0] && x <= p->box[2] && y >= p->box[1] && y <= p->box[3]) return true;
+            }
+            return false;
+        };
+        const DumpedNode* first = childWithImage(*layer, def.litter.file(0));
+        ASSERT_NE(first, nullptr);
+        const float homeX = first->x, homeY = first->y;
+        const DumpedNode* zone = childWithImage(*layer, "demo.png");
+        ASSERT_NE(zone, nullptr);
+        const float toX = zone->midX(), toY = zone->midY();
+        float fromX = -1, fromY = -1;
+        for (auto [x, y] : {std::pair{700.f, 700.f}, {512.f, 740.f}, {900.f, 650.f}, {300.f, 720.f}})
+            if (!onLitter(x, y)) {
+                fromX = x;
+                fromY = y;
+                break;
+            }
+        ASSERT_GE(fromX, 0) << "no empty ground to start a drag from";
+        player.down(fromX, fromY);
+        player.move(toX, toY);
+        d = player.dump();
+        layer = placeLayer(d, c.name);
+        ASSERT_NE(layer, nullptr);
+        first = childWithImage(*layer, def.litter.file(0));
+        EXPECT_TRUE(near(first->x, homeX) && near(first->y, homeY)) << "piece 0 followed a drag from empty ground";
+        player.up(toX, toY);
+        EXPECT_EQ(counterText(*layer), std::to_string(def.litter.numbers.size()));
+    }
+
     // ---- the litter, highest index first so the finger always takes the piece it aims at
     const DumpedNode* dropZone = childWithImage(*layer, "demo.png");
     ASSERT_NE(dropZone, nullptr);
@@ -192,9 +239,12 @@ TEST_P(VenuePlayTest, FromTheTitleScreenToTheCelebration) {
             if ((dropped = childWithImage(*layer, image)->tag == 1)) break;
         }
         ASSERT_TRUE(dropped) << "piece " << i << " (" << image << ") will not go into the bin";
-        if (i > 0) {
-            EXPECT_EQ(counterText(*layer), std::to_string(i)) << "after piece " << i;
-        }
+        EXPECT_EQ(counterText(*layer), std::to_string(i)) << "after piece " << i;
+    }
+    {
+        const DumpedNode* counter = layer->find([](const DumpedNode& n) { return n.type == "Label" && n.z == 12; });
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->scaleX, 0) << "the counter is put away with the last piece";
     }
     {
         const DumpedNode* burst = layer->find([](const DumpedNode& n) { return n.file == "toolComplete.plist"; });
