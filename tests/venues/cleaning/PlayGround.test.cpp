@@ -23,7 +23,9 @@ TEST_F(PlayGroundTest, ToolTwoStaysAtTheFingerButToolFourKeepsSliding) {
     VenuePlayer player(*pg);
     player.clearLitter();
 
-    // Tool 2 half-way in: taken, it stays where the finger holds it.
+    // Tool 2 half-way in (clear of tool 3, which waits where it started): taken,
+    // it stays where the finger holds it.
+    player.frames(25);
     eng::Sprite* mop = pg->tool(ToolSlot::Tool2);
     ASSERT_GT(mop->getNumberOfRunningActions(), 0u);
     eng::Vec2 grip = VenuePlayer::centreOf(mop);

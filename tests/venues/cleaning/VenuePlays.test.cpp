@@ -309,11 +309,16 @@ TEST_P(VenuePlayTest, FromTheTitleScreenToTheCelebration) {
     EXPECT_TRUE(layer->childrenWhere([](const DumpedNode& n) { return n.type == "LayerColor"; }).empty())
         << "the overlay comes 1 s after the last patch, not at once";
     player.send("wait 1.1");
-    // Going on touching the dimmed place changes nothing.
+    d = player.dump();
+    layer = placeLayer(d, c.name);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->childrenWhere([](const DumpedNode& n) { return n.type == "LayerColor"; }).size(), 1u);
+    // Going on touching the dimmed place changes nothing; the phase-complete
+    // burst starts 2 s after the last patch.
     player.down(kW / 2, kH / 2);
     player.move(kW / 2 + 10, kH / 2);
     player.up(kW / 2 + 10, kH / 2);
-    player.send("wait 2");
+    player.send("wait 1.1");
     d = player.dump();
     ASSERT_EQ(d.scene, c.name);
     layer = placeLayer(d, c.name);
