@@ -169,7 +169,12 @@ void VenueTest::SetUp() {
     eng::FileUtils::getInstance().setContentRoot(SCRUB_CONTENT_DIR);
 }
 
-void VenueTest::TearDown() { scrubtest::EngineTest::TearDown(); }
+void VenueTest::TearDown() {
+    // A test may end with the finger still down; the claim on the place's
+    // listener goes with it, or the listener outlives the engine's reset.
+    eng::Director::getInstance()->getEventDispatcher().cancelAllTouches();
+    scrubtest::EngineTest::TearDown();
+}
 
 CleaningVenue* VenueTest::run(eng::Scene* scene) {
     director().runWithScene(scene);
