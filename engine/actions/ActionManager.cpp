@@ -95,6 +95,9 @@ void ActionManager::update(float dt) {
     for (size_t e = 0; e < entryCount; ++e) {
         Node* target = entries_[e].target;
         if (!target || !target->isRunning()) continue;
+        // A call-back may take the node out of the scene, which frees it: keep it
+        // until its actions have finished this step (a sequence goes on stepping).
+        target->retain();
         size_t actionCount = entries_[e].actions.size();
         for (size_t a = 0; a < actionCount; ++a) {
             Action* action = entries_[e].actions[a];
@@ -111,6 +114,7 @@ void ActionManager::update(float dt) {
             action->release();
             if (!entries_[e].target) break;
         }
+        target->release();
     }
     updating_ = false;
     compact();

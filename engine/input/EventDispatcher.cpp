@@ -69,7 +69,10 @@ void EventDispatcher::removeAllEventListeners() {
         listener->node_ = nullptr;
     }
     if (dispatching_ == 0) flushRemoved();
-    for (auto& [id, active] : touches_) delete active.touch;
+    for (auto& [id, active] : touches_) {
+        for (EventListener* l : active.claimers) l->release();
+        delete active.touch;
+    }
     touches_.clear();
 }
 
@@ -79,8 +82,11 @@ void EventDispatcher::flushRemoved() {
     for (EventListener* listener : listeners_) (listener->removed_ ? gone : keep).push_back(listener);
     listeners_.swap(keep);
     for (auto& [id, active] : touches_) {
+        // A claimer holds a reference for its touch; one that goes mid-touch lets it go here.
         auto& c = active.claimers;
-        c.erase(std::remove_if(c.begin(), c.end(), [](EventListener* l) { return l->removed_; }), c.end());
+        auto from = std::remove_if(c.begin(), c.end(), [](EventListener* l) { return l->removed_; });
+        for (auto it = from; it != c.end(); ++it) (*it)->release();
+        c.erase(from, c.end());
     }
     for (EventListener* listener : gone) {
         listener->registered_ = false;

@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,35 @@ TEST_F(Dispatch, AListenerGoesAwayWithItsNode) {
     dispatcher().touchEnded(0, {2, 2});
     std::vector<std::string> expected{"node began"};
     EXPECT_EQ(log, expected);
+}
+
+TEST_F(Dispatch, AListenerRemovedMidTouchIsFreedNotKeptByItsClaim) {
+    // Whatever the handlers hold (a scene, in the game) goes with the listener.
+    struct Case {
+        const char* what;
+        bool resetInstead;  // the engine is reset with the finger still down
+    } cases[] = {{"node removed", false}, {"engine reset", true}};
+    for (const Case& c : cases) {
+        Scene* scene = runEmptyScene();
+        Node* node = Node::create();
+        scene->addChild(node);
+        auto held = std::make_shared<int>(0);
+        std::weak_ptr<int> watch = held;
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [held](Touch*, Event*) { return true; };
+        dispatcher().addEventListenerWithSceneGraphPriority(l, node);
+        held.reset();
+        frames(1);  // only the dispatcher keeps the listener now
+        dispatcher().touchBegan(0, {1, 1});
+        if (c.resetInstead) {
+            director().reset();
+        } else {
+            scene->removeChild(node);
+            dispatcher().touchEnded(0, {1, 1});
+        }
+        EXPECT_TRUE(watch.expired()) << c.what;
+        director().reset();
+    }
 }
 
 TEST_F(Dispatch, KeysReachEveryListenerAndLayerKeypad) {
