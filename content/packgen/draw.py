@@ -339,6 +339,21 @@ def planks(ctx, x, y, w, h, plank_h, c, r):
         stroke(ctx, darker(c, 0.35), 2, 0.8)
 
 
+def fit_size(ctx, s, size, max_width, family="Quicksand", bold=True):
+    """The largest size up to `size` at which `s`, with the outline text() draws around
+    it, is at most `max_width` wide: a word never runs off its picture's edges."""
+    ctx.save()
+    ctx.select_font_face(family, cairo.FONT_SLANT_NORMAL,
+                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    ctx.set_font_size(size)
+    width = ctx.text_extents(s).width
+    ctx.restore()
+    outline = size * 0.16
+    if width + outline <= max_width:
+        return size
+    return size * max_width / (width + outline)
+
+
 def text(ctx, s, cx, cy, size, fill_c=WHITE, outline_c=OUTLINE, lw=None, family="Quicksand",
          bold=True):
     """Centred outlined text (the title and splash only: the game pictures carry no words)."""

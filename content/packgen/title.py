@@ -15,11 +15,13 @@ def paint(entry, ctx, w, h):
         ctx.translate(16, 40)
         kid(ctx, 160, 220, "sponge")
         ctx.restore()
-        draw.text(ctx, "Scrub", w * 0.64, h * 0.38, 70, "#29b6f6")
-        draw.text(ctx, "bleton", w * 0.64, h * 0.66, 70, "#ffca28")
+        size = draw.fit_size(ctx, "bleton", 70, w * 0.62)
+        draw.text(ctx, "Scrub", w * 0.64, h * 0.38, size, "#29b6f6")
+        draw.text(ctx, "bleton", w * 0.64, h * 0.66, size, "#ffca28")
     else:
-        draw.text(ctx, "Scrubbleton", w / 2, h * 0.52, 84, "#ffca28", lw=14)
-        draw.text(ctx, "Scrubbleton", w / 2, h * 0.52, 84, "#ffca28", outline_c="#ffffff", lw=4)
+        size = draw.fit_size(ctx, "Scrubbleton", 84, w - 28)
+        draw.text(ctx, "Scrubbleton", w / 2, h * 0.52, size, "#ffca28", lw=14)
+        draw.text(ctx, "Scrubbleton", w / 2, h * 0.52, size, "#ffca28", outline_c="#ffffff", lw=4)
     for _ in range(9):
         x, y = r.uniform(20, w - 20), r.uniform(16, h - 16)
         rr = r.uniform(7, 15)
