@@ -57,7 +57,11 @@ Mix_Chunk* SdlAudioEngine::chunk(const std::string& file) {
     if (path.empty()) {
         FileUtils::getInstance().reportMissing(file, "sound");
     } else if (open_) {
-        loaded = Mix_LoadWAV(path.c_str());
+        // The file is opened and closed here: SDL_mixer leaks its own handle when decoding fails.
+        if (SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb")) {
+            loaded = Mix_LoadWAV_RW(source, 0);
+            SDL_RWclose(source);
+        }
         if (!loaded)
             logPrint(LogPriority::Warn, kEngineLogTag, "audio: cannot decode %s: %s", file.c_str(), Mix_GetError());
     }
