@@ -45,7 +45,7 @@ std::string appUsage() {
     return "usage: scrubbleton [options]\n"
            "  --window WxH       window size in pixels (default 1024x768)\n"
            "  --fullscreen       fill the screen\n"
-           "  --banner F         banner factor the host reports (default 1)\n"
+           "  --banner F         banner factor the host reports (default 0.9; headless 1)\n"
            "  --store PATH       settings file (default " +
            eng::KeyValueStore::defaultPath() +
            ")\n"
@@ -99,8 +99,10 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
             if (error.empty() && !parseWindow(value, options.windowWidth, options.windowHeight))
                 error = "--window wants WIDTHxHEIGHT in pixels, not '" + value + "'";
         } else if (takesValue("--banner")) {
-            if (error.empty() && !parseFactor(value, options.banner))
+            float factor = 0;
+            if (error.empty() && !parseFactor(value, factor))
                 error = "--banner wants a factor above 0, not '" + value + "'";
+            options.banner = factor;
         } else {
             error = arg.rfind("-", 0) == 0 ? "unknown option " + arg : "unexpected argument " + arg;
         }
@@ -133,4 +135,9 @@ std::string resolvedStorePath(const AppOptions& options) {
 
 std::string resolvedContentDir(const AppOptions& options) {
     return options.contentDir ? *options.contentDir : defaultContentDir();
+}
+
+float resolvedBanner(const AppOptions& options) {
+    if (options.banner) return *options.banner;
+    return options.headless ? 1.0f : 0.9f;
 }

@@ -21,8 +21,9 @@ struct AppOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
     bool fullscreen = false;
-    // What the host answers when the game asks for the banner factor.
-    float banner = 1.0f;
+    // What the host answers when the game asks for the banner factor; not given:
+    // see resolvedBanner().
+    std::optional<float> banner;
 };
 
 // Fills `options` from the arguments after the program name; false (and `error`
@@ -35,6 +36,10 @@ std::string defaultContentDir();
 // The store path and content folder of these options, defaults filled in.
 std::string resolvedStorePath(const AppOptions& options);
 std::string resolvedContentDir(const AppOptions& options);
+// The banner factor of these options: the given one, else 0.9 in the window (a phone
+// banner's room, so the desktop shows what a phone shows) and 1 headless (no banner,
+// so scripted plays aim at unscaled scenes unless they ask for one).
+float resolvedBanner(const AppOptions& options);
 
 // The two ways to run; each returns the process exit code.
 int runHeadless(const AppOptions& options);

@@ -37,7 +37,7 @@ int runDesktop(const AppOptions& options) {
     }
 
     host::InProcessHost host;
-    host::DesktopHost dialogs(host, options.banner);
+    host::DesktopHost dialogs(host, resolvedBanner(options));
     eng::setHostBridge(host.makeBridge());
     backend.setOverlay(&dialogs);
 

@@ -99,7 +99,7 @@ int runHeadless(const AppOptions& options) {
 
     host::InProcessHost host;
     host.onEvent = [&driver](const std::string& line) { driver.emit(line); };
-    host.setScaleLevel(options.banner);
+    host.setScaleLevel(resolvedBanner(options));
     eng::setHostBridge(host.makeBridge());
     eng::setAudioEngine(
         std::make_unique<eng::RecordingAudioEngine>([&driver](const std::string& line) { driver.emit(line); }));

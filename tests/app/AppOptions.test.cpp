@@ -29,7 +29,10 @@ TEST(AppOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(p.options.windowWidth, 1024);
     EXPECT_EQ(p.options.windowHeight, 768);
     EXPECT_FALSE(p.options.fullscreen);
-    EXPECT_EQ(p.options.banner, 1.0f);
+    // The window shows a phone's banner; a headless run has none unless asked.
+    EXPECT_FLOAT_EQ(resolvedBanner(p.options), 0.9f);
+    EXPECT_FLOAT_EQ(resolvedBanner(parse({"--headless"}).options), 1.0f);
+    EXPECT_FLOAT_EQ(resolvedBanner(parse({"--headless", "--banner", "0.8"}).options), 0.8f);
 }
 
 TEST(AppOptions, HeadlessRunWithScriptStoreAndContent) {
@@ -50,7 +53,7 @@ TEST(AppOptions, DesktopWindowOptions) {
     EXPECT_EQ(p.options.windowWidth, 1280);
     EXPECT_EQ(p.options.windowHeight, 720);
     EXPECT_TRUE(p.options.fullscreen);
-    EXPECT_FLOAT_EQ(p.options.banner, 0.85f);
+    EXPECT_FLOAT_EQ(resolvedBanner(p.options), 0.85f);
     EXPECT_TRUE(parse({"--help"}).options.help);
 }
 
