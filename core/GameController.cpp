@@ -8,13 +8,13 @@
 #include <ctime>
 #include <limits>
 #include <sstream>
-#include <vector>
 
 #include "bridge/Extras.h"
 #include "core/SceneIds.h"
 #include "core/SceneTable.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/base/SystemServices.h"
 #include "engine/director/Director.h"
 #include "engine/store/KeyValueStore.h"
@@ -68,25 +68,6 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneTheater, SceneSwitch::Replace, &Theater::createScene},  // Theater
     {kSceneGym, SceneSwitch::Replace, &Gym::createScene},  // Gym
 };
-
-// printf into a string of any length ("%f" of a huge double has over 300 digits).
-std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatted(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        text.assign(buffer.data(), static_cast<size_t>(length));
-    }
-    va_end(args);
-    return text;
-}
 
 // The leading number of `text` as strtod reads it; 0.0 when it does not begin with one.
 double leadingDouble(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
@@ -153,32 +134,32 @@ std::string GameController::getStringForKey(const char* key, const std::string& 
 // A bool is stored as its key followed by "true" or "false".
 void GameController::setBoolForKey(const char* key, bool value) {
     if (!key) return;
-    setStringForKey(key, formatted(value ? "%strue" : "%sfalse", key));
+    setStringForKey(key, eng::formatString(value ? "%strue" : "%sfalse", key));
 }
 
 bool GameController::getBoolForKey(const char* key, bool defaultValue) {
     if (!key) return defaultValue;
-    const std::string stored = getStringForKey(key, formatted(defaultValue ? "%strue" : "%sfalse", key));
-    return stored == formatted("%strue", key);
+    const std::string stored = getStringForKey(key, eng::formatString(defaultValue ? "%strue" : "%sfalse", key));
+    return stored == eng::formatString("%strue", key);
 }
 
-void GameController::setIntegerForKey(const char* key, int value) { setStringForKey(key, formatted("%d", value)); }
+void GameController::setIntegerForKey(const char* key, int value) { setStringForKey(key, eng::formatString("%d", value)); }
 
 int GameController::getIntegerForKey(const char* key, int defaultValue) {
     // Read as a stream reads an int: leading blanks skipped, the longest number taken,
     // 0 when the text does not start with one.
-    std::istringstream in(getStringForKey(key, formatted("%d", defaultValue)));
+    std::istringstream in(getStringForKey(key, eng::formatString("%d", defaultValue)));
     int value = 0;
     in >> value;
     return value;
 }
 
 void GameController::setFloatForKey(const char* key, float value) {
-    setStringForKey(key, formatted("%f", static_cast<double>(value)));
+    setStringForKey(key, eng::formatString("%f", static_cast<double>(value)));
 }
 
 float GameController::getFloatForKey(const char* key, float defaultValue) {
-    double value = leadingDouble(getStringForKey(key, formatted("%f", static_cast<double>(defaultValue))));
+    double value = leadingDouble(getStringForKey(key, eng::formatString("%f", static_cast<double>(defaultValue))));
     // Beyond float range the narrowing is not defined: give the infinity it stands for.
     if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
         const float infinity = std::numeric_limits<float>::infinity();
@@ -187,10 +168,10 @@ float GameController::getFloatForKey(const char* key, float defaultValue) {
     return static_cast<float>(value);
 }
 
-void GameController::setDoubleForKey(const char* key, double value) { setStringForKey(key, formatted("%f", value)); }
+void GameController::setDoubleForKey(const char* key, double value) { setStringForKey(key, eng::formatString("%f", value)); }
 
 double GameController::getDoubleForKey(const char* key, double defaultValue) {
-    return leadingDouble(getStringForKey(key, formatted("%f", defaultValue)));
+    return leadingDouble(getStringForKey(key, eng::formatString("%f", defaultValue)));
 }
 
 void GameController::setSFXEnabled(bool enabled) {

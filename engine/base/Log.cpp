@@ -2,7 +2,8 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <vector>
+
+#include "engine/base/StringFormat.h"
 
 namespace eng {
 
@@ -29,16 +30,7 @@ char logPriorityLetter(LogPriority priority) {
 void logPrint(LogPriority priority, const char* tag, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string message;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        message.assign(buffer.data(), static_cast<size_t>(length));
-    }
+    const std::string message = formatStringV(format, args);
     va_end(args);
     if (sink()) sink()(priority, tag ? tag : "", message);
 }
