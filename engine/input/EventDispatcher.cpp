@@ -210,33 +210,21 @@ void EventDispatcher::cancelAllTouches() {
     }
 }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-    if (!enabled_) return;
-    ++dispatching_;
-    std::vector<EventListener*> order = orderedListeners(int(EventListener::Kind::Keyboard));
-    for (EventListener* l : order) l->retain();
-    for (EventListener* l : order) {
-        auto* listener = static_cast<EventListenerKeyboard*>(l);
-        if (l->removed_ || !listener->onKeyPressed) continue;
-        Event event(Event::Type::Keyboard);
-        listener->onKeyPressed(key, &event);
-        if (event.isStopped()) break;
-    }
-    for (EventListener* l : order) l->release();
-    --dispatching_;
-    if (dispatching_ == 0) flushRemoved();
-}
+void EventDispatcher::keyPressed(KeyCode key) { dispatchKey(key, &EventListenerKeyboard::onKeyPressed); }
 
-void EventDispatcher::keyReleased(KeyCode key) {
+void EventDispatcher::keyReleased(KeyCode key) { dispatchKey(key, &EventListenerKeyboard::onKeyReleased); }
+
+void EventDispatcher::dispatchKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler) {
     if (!enabled_) return;
     ++dispatching_;
+    // Held for the whole pass: a handler may remove any listener, itself included.
     std::vector<EventListener*> order = orderedListeners(int(EventListener::Kind::Keyboard));
     for (EventListener* l : order) l->retain();
     for (EventListener* l : order) {
         auto* listener = static_cast<EventListenerKeyboard*>(l);
-        if (l->removed_ || !listener->onKeyReleased) continue;
+        if (l->removed_ || !(listener->*handler)) continue;
         Event event(Event::Type::Keyboard);
-        listener->onKeyReleased(key, &event);
+        (listener->*handler)(key, &event);
         if (event.isStopped()) break;
     }
     for (EventListener* l : order) l->release();

@@ -9,6 +9,7 @@
 // Listeners added or removed while an event is delivered take effect afterwards
 // (a removed one gets nothing more).
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -17,7 +18,9 @@
 
 namespace eng {
 
+class Event;
 class EventListener;
+class EventListenerKeyboard;
 class Node;
 class Touch;
 
@@ -46,6 +49,8 @@ public:
     void keyReleased(KeyCode key);
 
 private:
+    using KeyHandler = std::function<void(KeyCode, Event*)>;
+    void dispatchKey(KeyCode key, KeyHandler EventListenerKeyboard::*handler);
     std::vector<EventListener*> orderedListeners(int kind);
     void finishTouch(int id, Vec2 location, bool cancelled);
     void flushRemoved();
