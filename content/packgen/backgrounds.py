@@ -152,7 +152,10 @@ def rug(ctx, cx, cy, rx, ry, c):
 
 def main(ctx, r):
     sky(ctx, 500, "#29b6f6", "#b3e5fc")
-    sun(ctx, 900, 90, 55)
+    # The title covers the top right (542..982 x 34..234) and the play button sits at
+    # 497..727 x 469..599: the sun shines above the rainbow and the houses stand right
+    # of the button, where neither hides them.
+    sun(ctx, 410, 68, 40)
     for k, c in enumerate(["#ef5350", "#ffa726", "#ffee58", "#66bb6a", "#42a5f5", "#7e57c2"]):
         ctx.new_sub_path()
         ctx.arc(300, 560, 420 - k * 22, math.pi, 2 * math.pi)
@@ -160,12 +163,12 @@ def main(ctx, r):
     clouds(ctx, r, 5, 60, 260)
     hills(ctx, r, 520, "#9ccc65", 60)
     hills(ctx, r, 600, "#7cb342", 40)
-    for x in (640, 760, 880):  # a row of tidy little houses
-        draw.rounded_rect(ctx, x, 470, 90, 90, 8)
+    for x in (762, 850, 938):  # a row of tidy little houses
+        draw.rounded_rect(ctx, x, 490, 72, 72, 7)
         draw.fill_stroke(ctx, r.choice(["#fff59d", "#ffccbc", "#b3e5fc"]), 4)
-        draw.polygon(ctx, [(x - 10, 476), (x + 45, 420), (x + 100, 476)])
+        draw.polygon(ctx, [(x - 8, 495), (x + 36, 450), (x + 80, 495)])
         draw.fill_stroke(ctx, "#e53935", 4)
-        ctx.rectangle(x + 34, 510, 22, 50)
+        ctx.rectangle(x + 27, 522, 18, 40)
         draw.fill_stroke(ctx, "#8d6e63", 3)
     flowers(ctx, r, 40, 620, 760)
 
@@ -207,7 +210,10 @@ def map_(ctx, r):
 
 def hub(ctx, r):
     wall(ctx, 560, "#ffe0b2", "#ffcc80")
-    window(ctx, 440, 80, 200, 170)
+    # The room pictures fill the left two thirds (the house's reach x 642, the club
+    # house's 492) and the guide stands right from y 204 down: the window goes above
+    # the guide, clear of the house's top-right frame buttons (x 915 on).
+    window(ctx, 662, 40, 216, 140)
     ctx.rectangle(0, 560, W, 208)
     draw.fill(ctx, "#a1887f")
     draw.planks(ctx, 0, 560, W, 208, 40, "#bc8f6a", r)
@@ -232,13 +238,17 @@ def gym(ctx, r):
     ctx.rectangle(0, 470, W, H - 470)
     draw.fill(ctx, "#d7a86e")
     draw.planks(ctx, 0, 470, W, H - 470, 42, "#deb887", r)
+    # faint court lines: the dirt on the floor must stand out more than they do
     ctx.new_sub_path()
     ctx.arc(512, 700, 170, math.pi, 2 * math.pi)
-    draw.stroke(ctx, "#e53935", 6)
+    draw.stroke(ctx, "#e57373", 5, 0.45)
     ctx.move_to(0, 600)
     ctx.line_to(W, 600)
-    draw.stroke(ctx, "#1e88e5", 6)
-    # a dumbbell rack and a blue mat
+    draw.stroke(ctx, "#64b5f6", 5, 0.45)
+    # a dumbbell rack and a bench, standing on the floor
+    for x in (712, 856):
+        ctx.rectangle(x, 410, 12, 78)
+    draw.fill_stroke(ctx, "#546e7a", 3)
     draw.rounded_rect(ctx, 700, 400, 180, 20, 6)
     draw.fill_stroke(ctx, "#546e7a", 4)
     for x in (720, 780, 840):
@@ -247,13 +257,16 @@ def gym(ctx, r):
         for dx in (0, 32):
             draw.rounded_rect(ctx, x + dx - 4, 374, 12, 30, 4)
             draw.fill_stroke(ctx, "#e53935", 3)
-    draw.rounded_rect(ctx, 160, 420, 200, 40, 10)
+    for x in (176, 330):
+        ctx.rectangle(x, 440, 14, 52)
+    draw.fill_stroke(ctx, "#78909c", 3)
+    draw.rounded_rect(ctx, 160, 420, 200, 30, 10)
     draw.fill_stroke(ctx, "#42a5f5", 4)
 
 
 def farm(ctx, r):
     sky(ctx, 400)
-    sun(ctx, 110, 90, 46)
+    sun(ctx, 470, 80, 44)  # the frame's buttons cover the top-left corner
     clouds(ctx, r, 4, 50, 200)
     hills(ctx, r, 400, "#aed581", 50)
     # the red barn
@@ -272,7 +285,7 @@ def farm(ctx, r):
     draw.fill_stroke(ctx, "#fff59d", 4)
     ground(ctx, 430, "#9ccc65")
     fence(ctx, 460, 0, 600, "#fff8e1")
-    for x, y in ((120, 430), (220, 440)):  # hay bales
+    for x, y in ((120, 490), (230, 500)):  # hay bales on the grass in front of the fence
         draw.rounded_rect(ctx, x, y - 60, 90, 60, 18)
         draw.fill_stroke(ctx, "#ffd54f", 4)
         ctx.move_to(x + 10, y - 30)
@@ -284,7 +297,7 @@ def farm(ctx, r):
 
 def playground(ctx, r):
     sky(ctx, 380)
-    sun(ctx, 920, 80, 46)
+    sun(ctx, 560, 70, 42)  # the frame's buttons sit top right
     clouds(ctx, r, 4, 40, 180)
     tree(ctx, 60, 400, 1.3)
     tree(ctx, 980, 400, 1.1, "#66bb6a")
@@ -332,12 +345,26 @@ def theater(ctx, r):
     draw.fill(ctx, "#4a148c")
     draw.rounded_rect(ctx, 120, 60, 784, 420, 20)  # the stage opening
     draw.fill(ctx, "#311b92")
-    for k in range(3):  # spotlights
+    # The stage floor reaches far back (from y 250): the litter lies on the boards, not
+    # in front of the dark backdrop where it would seem to hang in the air.
+    draw.polygon(ctx, [(150, 250), (874, 250), (924, 440), (100, 440)])
+    draw.fill_stroke(ctx, "#a1887f", 5)
+    for k in range(1, 6):  # boards running towards the back
+        t = k / 6
+        ctx.move_to(150 + 724 * t, 250)
+        ctx.line_to(100 + 824 * t, 440)
+    for y in (300, 362):
+        ctx.move_to(150 - (y - 250) * 50 / 190, y)
+        ctx.line_to(874 + (y - 250) * 50 / 190, y)
+    draw.stroke(ctx, "#8d6e63", 3)
+    for k in range(3):  # spotlights and their pools of light on the boards
         x = 260 + k * 250
-        draw.polygon(ctx, [(x - 20, 60), (x + 20, 60), (x + 110, 460), (x - 110, 460)])
-        draw.fill(ctx, "#fff59d", 0.18)
+        draw.polygon(ctx, [(x - 20, 60), (x + 20, 60), (x + 100, 380), (x - 100, 380)])
+        draw.fill(ctx, "#fff59d", 0.14)
+        draw.ellipse(ctx, x, 380, 100, 28)
+        draw.fill(ctx, "#fff59d", 0.22)
     ctx.rectangle(100, 440, 824, 60)  # stage front
-    draw.fill_stroke(ctx, "#8d6e63", 5)
+    draw.fill_stroke(ctx, "#6d4c41", 5)
     ctx.rectangle(0, 500, W, H - 500)
     draw.fill(ctx, "#6a1b9a")
     for side in (0, 1):  # red curtains
@@ -485,21 +512,39 @@ def pool(ctx, r):
         ctx.move_to(x, 180)
         ctx.line_to(x, 260)
         draw.stroke(ctx, "#b0bec5", 8)
-    # umbrella and deck chair on the side
-    ctx.move_to(60, 160)
-    ctx.line_to(60, 60)
+    # a beach umbrella between the pool and the top edge (the settings button has the
+    # corner) and a striped swim ring on the deck at the bottom right
+    ctx.move_to(300, 190)
+    ctx.line_to(300, 70)
     draw.stroke(ctx, "#8d6e63", 6)
-    ctx.move_to(0, 80)
-    ctx.curve_to(20, 20, 100, 20, 120, 80)
+    ctx.move_to(220, 84)
+    ctx.curve_to(240, 20, 360, 20, 380, 84)
     ctx.close_path()
     draw.fill_stroke(ctx, "#ec407a", 4)
-    draw.polygon(ctx, [(940, 700), (1010, 640), (1020, 650), (960, 710)])
-    draw.fill_stroke(ctx, "#4fc3f7", 4)
+    for x0 in (252, 316):
+        ctx.move_to(x0, 84)
+        ctx.curve_to(x0 + 4, 50, x0 + 20, 36, x0 + 32, 34)
+        ctx.line_to(x0 + 32, 84)
+        ctx.close_path()
+        draw.fill(ctx, WHITE, 0.85)
+    draw.ellipse(ctx, 960, 700, 46, 30)
+    draw.ellipse(ctx, 960, 700, 22, 13)
+    ctx.set_fill_rule(1)  # even-odd: a ring
+    draw.fill(ctx, "#ef5350")
+    ctx.set_fill_rule(0)
+    for a in (0.6, 2.2, 3.8, 5.4):
+        ctx.move_to(960 + math.cos(a) * 22, 700 + math.sin(a) * 13)
+        ctx.line_to(960 + math.cos(a) * 46, 700 + math.sin(a) * 30)
+    draw.stroke(ctx, WHITE, 12)
+    draw.ellipse(ctx, 960, 700, 46, 30)
+    draw.stroke(ctx, OUTLINE, 4)
+    draw.ellipse(ctx, 960, 700, 22, 13)
+    draw.stroke(ctx, OUTLINE, 4)
 
 
 def garden(ctx, r):
     sky(ctx, 320)
-    sun(ctx, 90, 80, 44)
+    sun(ctx, 520, 70, 42)  # the frame's buttons cover the top-left corner
     clouds(ctx, r, 4, 40, 180)
     ground(ctx, 320, "#9ccc65")
     for x in range(-20, W + 40, 70):  # hedge
@@ -519,9 +564,17 @@ def garden(ctx, r):
         draw.ellipse(ctx, x, 600, 22, 10)
         draw.fill_stroke(ctx, "#66bb6a", 3)
     tree(ctx, 120, 420, 1.2)
-    for k in range(6):  # flower beds
-        draw.ellipse(ctx, 120 + k * 150 if k < 3 else 620 + (k - 3) * 130, 420 + (k % 2) * 20, 60, 20)
-        draw.fill_stroke(ctx, "#8d6e63", 3)
+    for k in range(6):  # flower beds in bloom: bare soil would look like mud to rub
+        bx, by = 120 + k * 150 if k < 3 else 620 + (k - 3) * 130, 420 + (k % 2) * 20
+        draw.ellipse(ctx, bx, by, 60, 20)
+        draw.fill_stroke(ctx, "#6d8b3a", 3, outline="#33691e")
+        for j in range(7):
+            fx, fy = bx - 44 + j * 14.5, by - 6 + (j % 2) * 8
+            ctx.move_to(fx, fy + 6)
+            ctx.line_to(fx, fy - 6)
+            draw.stroke(ctx, "#33691e", 3)
+            draw.circle(ctx, fx, fy - 8, 6)
+            draw.fill_stroke(ctx, ["#ef5350", "#fdd835", "#ec407a", "#ab47bc", "#ffffff"][(j + k) % 5], 1.5)
     flowers(ctx, r, 70, 380, 760)
 
 

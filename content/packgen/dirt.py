@@ -45,29 +45,30 @@ def _car_film(ctx, r, w, h, c, alpha, blobs):
     ctx.restore()
 
 
-def stain(ctx, r, w, h):
-    c = draw.colour(r.choice(["#8e24aa", "#d81b60", "#ef6c00", "#6d4c41", "#c62828"]))
-    _splat(ctx, r, w / 2, h * 0.45, w * 0.36, h * 0.32, n=14, jitter=0.4)
+def stain(ctx, r, w, h, colour=None):
+    """A spilt-juice splat with droplets thrown around it. No drips: most stains lie on
+    floors, lawns and water, where a drip running down would look painted on a wall."""
+    c = draw.colour(colour or r.choice(["#8e24aa", "#d81b60", "#ef6c00", "#6d4c41", "#c62828"]))
+    _splat(ctx, r, w / 2, h / 2, w * 0.36, h * 0.33, n=14, jitter=0.4)
     draw.fill_stroke(ctx, c, 2.5, outline=draw.darker(c, 0.3), alpha=0.75)
-    for _ in range(3):  # drips
-        x = w / 2 + r.uniform(-w * 0.25, w * 0.25)
-        ctx.move_to(x - 4, h * 0.6)
-        ctx.line_to(x - 3, h * 0.82)
-        ctx.arc(x, h * 0.84, 4, math.pi, 0)
-        ctx.line_to(x + 4, h * 0.6)
-        draw.fill(ctx, c, 0.75)
-    for _ in range(5):
-        draw.circle(ctx, r.uniform(w * 0.1, w * 0.9), r.uniform(h * 0.1, h * 0.9), r.uniform(2, 5))
+    _splat(ctx, r, w * 0.45, h * 0.45, w * 0.16, h * 0.13, n=9)  # the wetter middle
+    draw.fill(ctx, draw.darker(c, 0.2), 0.45)
+    for _ in range(8):
+        a = r.uniform(0, 2 * math.pi)
+        d = r.uniform(0.38, 0.46)
+        draw.circle(ctx, w / 2 + math.cos(a) * w * d, h / 2 + math.sin(a) * h * d, r.uniform(2.5, 5.5))
         draw.fill(ctx, c, 0.7)
 
 
-def scuff(ctx, r, w, h):
-    for _ in range(5):  # black shoe streaks
+def scuff(ctx, r, w, h, colour=None):
+    # Shoe streaks: dark rubber on light floors; a dark floor gets pale dusty ones.
+    streak = colour or "#37474f"
+    for _ in range(5):
         x0, y0 = r.uniform(w * 0.1, w * 0.4), r.uniform(h * 0.2, h * 0.8)
         ctx.move_to(x0, y0)
         ctx.curve_to(x0 + w * 0.2, y0 - h * 0.2, x0 + w * 0.35, y0 + h * 0.1, x0 + r.uniform(w * 0.4, w * 0.55),
                      y0 + r.uniform(-h * 0.15, h * 0.15))
-        draw.stroke(ctx, "#37474f", r.uniform(6, 11), 0.7)
+        draw.stroke(ctx, streak, r.uniform(6, 11), 0.7)
     # a muddy footprint
     cx, cy = w * r.uniform(0.4, 0.6), h * 0.5
     draw.ellipse(ctx, cx, cy + h * 0.08, w * 0.1, h * 0.2)
@@ -99,14 +100,14 @@ def dust(ctx, r, w, h, big=False):
 
 
 def leaves(ctx, r, w, h):
-    _splat(ctx, r, w / 2, h * 0.55, w * 0.4, h * 0.3, n=10)
-    draw.fill(ctx, draw.colour("mud"), 0.45)
-    for _ in range(5):
+    # Only the leaves, no patch of soil under them: leaves are dropped on lawns, water
+    # and walls alike, where a grey-brown backing looked like a cloud of smoke.
+    for _ in range(6):
         c = draw.colour(r.choice(["#ef6c00", "#f9a825", "#c62828", "#8d6e63", "#7cb342"]))
         ctx.save()
         ctx.translate(r.uniform(w * 0.25, w * 0.75), r.uniform(h * 0.3, h * 0.7))
         ctx.rotate(r.uniform(0, 2 * math.pi))
-        s = min(w, h) * r.uniform(0.18, 0.26)
+        s = min(w, h) * r.uniform(0.22, 0.3)
         ctx.move_to(-s, 0)
         ctx.curve_to(-s * 0.4, -s * 0.7, s * 0.5, -s * 0.6, s, 0)
         ctx.curve_to(s * 0.5, s * 0.6, -s * 0.4, s * 0.7, -s, 0)
@@ -131,11 +132,27 @@ def droppings(ctx, r, w, h):
 
 
 def sand(ctx, r, w, h):
-    _splat(ctx, r, w / 2, h * 0.55, w * 0.42, h * 0.32, n=12, jitter=0.22)
-    draw.fill_stroke(ctx, "#e8c27a", 2.5, outline="#b8894a", alpha=0.9)
-    for _ in range(40):
-        draw.circle(ctx, r.uniform(w * 0.15, w * 0.85), r.uniform(h * 0.3, h * 0.8), r.uniform(1, 2.2))
-        draw.fill(ctx, r.choice(["#b8894a", "#fff3c4"]), 0.9)
+    """Spilt sand: a thin darker dusting with little heaps and plenty of loose grains. It
+    lies over litter and over the sandpit, so it is see-through at its edges and darker
+    than the pit's own sand."""
+    base = draw.colour("#c8964f")
+    _splat(ctx, r, w / 2, h * 0.55, w * 0.42, h * 0.32, n=12, jitter=0.3)
+    draw.fill(ctx, base, 0.5)
+    for _ in range(3):  # little heaps
+        cx, cy = r.uniform(w * 0.3, w * 0.7), r.uniform(h * 0.45, h * 0.7)
+        rx, ry = w * r.uniform(0.1, 0.15), h * r.uniform(0.07, 0.1)
+        draw.ellipse(ctx, cx + 2, cy + ry * 0.4, rx, ry * 0.8)  # its shadow
+        draw.fill(ctx, "#8d5a24", 0.45)
+        ctx.move_to(cx - rx, cy + ry * 0.3)
+        ctx.curve_to(cx - rx * 0.5, cy - ry * 1.3, cx + rx * 0.5, cy - ry * 1.3, cx + rx, cy + ry * 0.3)
+        ctx.close_path()
+        draw.fill(ctx, "#d9a95e", 0.9)
+    for _ in range(70):
+        a = r.uniform(0, 2 * math.pi)
+        d = r.uniform(0, 1) ** 0.7
+        x, y = w / 2 + math.cos(a) * w * 0.44 * d, h * 0.55 + math.sin(a) * h * 0.36 * d
+        draw.circle(ctx, x, y, r.uniform(1, 2.4))
+        draw.fill(ctx, r.choice(["#8d5a24", "#b07a3a", "#fff3c4"]), 0.9)
 
 
 def gum(ctx, r, w, h):
@@ -344,6 +361,8 @@ def paint(entry, ctx, w, h):
         kw["big"] = True
     if entry.has("ring"):
         kw["ring"] = True
+    if "color" in entry.params:
+        kw["colour"] = entry.params["color"]
     fn(ctx, r, w, h, **kw)
 
 

@@ -7,36 +7,44 @@ from . import draw
 from .draw import OUTLINE
 
 
+# The bin is blue: most places are lawns and pitches, where a green bin melts into the
+# grass, and blue stays clear on wood, sand, tiles and the stage too.
+BIN = "#1e88e5"
+
+
 def bin_back(ctx, w, h, lw):
     # The back half: the inside of the bin and its far rim, seen over the front half.
     draw.ellipse(ctx, w / 2, h * 0.2, w * 0.44, h * 0.1)
-    draw.fill_stroke(ctx, "#1b5e20", lw)
+    draw.fill_stroke(ctx, draw.darker(BIN, 0.45), lw)
     draw.ellipse(ctx, w / 2, h * 0.21, w * 0.36, h * 0.06)
-    draw.fill(ctx, "#0d3311")
-    draw.rounded_rect(ctx, w * 0.08, h * 0.2, w * 0.84, h * 0.75, w * 0.1)
-    draw.fill(ctx, "#2e7d32", 0.0)
+    draw.fill(ctx, draw.darker(BIN, 0.75))
 
 
 def bin_front(ctx, w, h, lw):
-    # The body with the recycling arrows, open at the top.
+    # The body, open at the top, with a white plate where the game writes the number
+    # of pieces left (the counter sits 30 points below the bin's centre: 0.68 of the
+    # height) and a small recycling sign above it, clear of the number.
     ctx.move_to(w * 0.06, h * 0.2)
     ctx.line_to(w * 0.94, h * 0.2)
     ctx.line_to(w * 0.84, h * 0.94)
     ctx.curve_to(w * 0.8, h * 0.98, w * 0.2, h * 0.98, w * 0.16, h * 0.94)
     ctx.close_path()
-    draw.fill_stroke(ctx, "#43a047", lw)
-    for x in (0.3, 0.5, 0.7):
-        ctx.move_to(w * x, h * 0.32)
-        ctx.line_to(w * (x + (0.5 - x) * 0.15), h * 0.86)
-    draw.stroke(ctx, "#2e7d32", lw * 0.8)
+    draw.fill_stroke(ctx, BIN, lw)
+    for x in (0.24, 0.76):
+        ctx.move_to(w * x, h * 0.3)
+        ctx.line_to(w * (x + (0.5 - x) * 0.12), h * 0.88)
+    draw.stroke(ctx, draw.darker(BIN, 0.25), lw * 0.8)
     # rim
     draw.rounded_rect(ctx, w * 0.02, h * 0.14, w * 0.96, h * 0.1, h * 0.05)
-    draw.fill_stroke(ctx, "#66bb6a", lw)
-    # recycling triangle
-    cx, cy, s = w / 2, h * 0.58, w * 0.18
-    draw.polygon(ctx, [(cx, cy - s), (cx + s, cy + s * 0.7), (cx - s, cy + s * 0.7)])
+    draw.fill_stroke(ctx, draw.lighter(BIN, 0.3), lw)
+    # the counter's plate
+    draw.rounded_rect(ctx, w * 0.22, h * 0.52, w * 0.56, h * 0.32, h * 0.08)
     draw.fill_stroke(ctx, draw.WHITE, lw * 0.8)
-    draw.shine(ctx, w * 0.25, h * 0.45, w * 0.05, h * 0.16, 0.35)
+    # recycling sign: three chasing arrows as a small triangle of chevrons
+    cx, cy, s = w / 2, h * 0.375, w * 0.09
+    draw.polygon(ctx, [(cx, cy - s), (cx + s * 1.1, cy + s * 0.8), (cx - s * 1.1, cy + s * 0.8)])
+    draw.stroke(ctx, draw.WHITE, lw * 0.9)
+    draw.shine(ctx, w * 0.16, h * 0.42, w * 0.04, h * 0.14, 0.35)
 
 
 def hand(ctx, w, h, lw):
