@@ -266,7 +266,7 @@ def gym(ctx, r):
 
 def farm(ctx, r):
     sky(ctx, 400)
-    sun(ctx, 470, 80, 44)  # the frame's buttons cover the top-left corner
+    sun(ctx, 640, 80, 44)  # clear of the frame's buttons and of the panel opened along the top
     clouds(ctx, r, 4, 50, 200)
     hills(ctx, r, 400, "#aed581", 50)
     # the red barn
@@ -285,11 +285,14 @@ def farm(ctx, r):
     draw.fill_stroke(ctx, "#fff59d", 4)
     ground(ctx, 430, "#9ccc65")
     fence(ctx, 460, 0, 600, "#fff8e1")
-    for x, y in ((120, 490), (230, 500)):  # hay bales on the grass in front of the fence
-        draw.rounded_rect(ctx, x, y - 60, 90, 60, 18)
+    # Tall hay bales standing on the grass in front of the fence: the litter left at
+    # (120..240, 360..410) lies on their tops instead of hanging over the fence.
+    for x in (110, 220):
+        draw.rounded_rect(ctx, x, 372, 104, 100, 20)
         draw.fill_stroke(ctx, "#ffd54f", 4)
-        ctx.move_to(x + 10, y - 30)
-        ctx.line_to(x + 80, y - 30)
+        for y in (405, 440):
+            ctx.move_to(x + 12, y)
+            ctx.line_to(x + 92, y)
         draw.stroke(ctx, "#f9a825", 3)
     tree(ctx, 960, 430, 1.2)
     flowers(ctx, r, 30, 560, 760)
@@ -297,7 +300,7 @@ def farm(ctx, r):
 
 def playground(ctx, r):
     sky(ctx, 380)
-    sun(ctx, 560, 70, 42)  # the frame's buttons sit top right
+    sun(ctx, 600, 70, 42)  # the frame's buttons sit top right, the opened panel top left
     clouds(ctx, r, 4, 40, 180)
     tree(ctx, 60, 400, 1.3)
     tree(ctx, 980, 400, 1.1, "#66bb6a")
@@ -544,7 +547,7 @@ def pool(ctx, r):
 
 def garden(ctx, r):
     sky(ctx, 320)
-    sun(ctx, 520, 70, 42)  # the frame's buttons cover the top-left corner
+    sun(ctx, 640, 70, 42)  # clear of the frame's buttons and of the panel opened along the top
     clouds(ctx, r, 4, 40, 180)
     ground(ctx, 320, "#9ccc65")
     for x in range(-20, W + 40, 70):  # hedge

@@ -108,14 +108,34 @@ def long_duster(ctx, e, w, h, lw):
 
 
 def _feathers(ctx, cx, cy, rx, ry, lw):
-    cols = ["#f06292", "#ba68c8", "#4fc3f7", "#fff176", "#81c784", "#ff8a65"]
-    for i in range(7):
-        a = math.pi * (1.1 + 0.8 * i / 6)
-        x, y = cx + math.cos(a) * rx * 0.6, cy + math.sin(a) * ry * 0.7
-        draw.ellipse(ctx, x, y + ry * 0.3, rx * 0.42, ry * 0.5)
-        draw.fill_stroke(ctx, cols[i % len(cols)], lw * 0.7)
-    draw.ellipse(ctx, cx, cy + ry * 0.35, rx * 0.55, ry * 0.55)
-    draw.fill_stroke(ctx, "#f48fb1", lw * 0.7)
+    """A feather duster's head: long pointed feathers, each with its quill, fanned
+    upwards from a collar on the stick (round blobs read as a lollipop)."""
+    cols = ["#ff8a65", "#f06292", "#ba68c8", "#4fc3f7", "#fff176", "#81c784", "#ffb74d"]
+    bx, by = cx, cy + ry * 0.85
+    n = 9
+    for k in sorted(range(n), key=lambda i: -abs(i - (n - 1) / 2)):  # the middle ones on top
+        t = k / (n - 1)
+        a = math.radians(-160 + 140 * t)
+        length = ry * (1.25 + 0.45 * math.sin(math.pi * t))
+        width = length * 0.3
+        ctx.save()
+        ctx.translate(bx, by)
+        ctx.rotate(a)
+        ctx.move_to(0, 0)
+        ctx.curve_to(length * 0.3, -width, length * 0.8, -width * 0.8, length, 0)
+        ctx.curve_to(length * 0.8, width * 0.8, length * 0.3, width, 0, 0)
+        ctx.close_path()
+        draw.fill_stroke(ctx, cols[k % len(cols)], lw * 0.6)
+        ctx.move_to(length * 0.05, 0)
+        ctx.line_to(length * 0.92, 0)
+        for f in (0.45, 0.65):  # a few barbs either side of the quill
+            for side in (-1, 1):
+                ctx.move_to(length * f, 0)
+                ctx.line_to(length * (f + 0.12), side * width * 0.55)
+        draw.stroke(ctx, draw.darker(cols[k % len(cols)], 0.35), lw * 0.35)
+        ctx.restore()
+    draw.rounded_rect(ctx, bx - rx * 0.24, by - 4, rx * 0.48, 16, 5)
+    draw.fill_stroke(ctx, "#ffca28", lw * 0.7)
 
 
 def stick_sponge(ctx, e, w, h, lw):
@@ -131,8 +151,9 @@ def stick_sponge(ctx, e, w, h, lw):
 
 
 def duster(ctx, e, w, h, lw):
-    stick(ctx, w / 2, h * 0.55, w / 2, h - 10, 14, "#8d6e63", lw)
-    _feathers(ctx, w / 2, h * 0.3, w * 0.46, h * 0.24, lw)
+    # The whole picture is the rubbing area: the feathers fill its top two thirds.
+    stick(ctx, w / 2, h * 0.6, w / 2, h - 10, 14, "#8d6e63", lw)
+    _feathers(ctx, w / 2, h * 0.36, w * 0.46, h * 0.3, lw)
 
 
 def sponge(ctx, e, w, h, lw):

@@ -8,8 +8,15 @@ from . import draw
 
 def paint(entry, ctx, w, h):
     if entry.has("dim"):
-        ctx.rectangle(0, 0, w, h)
+        # Black, fading out over its top 24 rows (48 points at the game's scale 2), so
+        # the live strip along the top of the screen meets the dimmed place softly
+        # instead of at a hard line across the picture.
+        edge = min(24, h)
+        ctx.rectangle(0, edge, w, h - edge)
         draw.fill(ctx, (0, 0, 0))
+        draw.vgradient(ctx, 0, edge, (0, 0, 0), (0, 0, 0), 0.0, 1.0)
+        ctx.rectangle(0, 0, w, edge)
+        ctx.fill()
         return
     ctx.rectangle(0, 0, w, h)
     draw.fill(ctx, "#ff4081", 0.35)
