@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -30,6 +33,7 @@ struct SdlTextureData final : Texture2D::BackendData {
     unsigned serial = 0;
     SDL_Texture* texture = nullptr;  // nullptr: the picture could not be decoded
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully covers what is below
     ~SdlTextureData() override {
         if (texture && liveRenderers().count(serial)) SDL_DestroyTexture(texture);
     }
@@ -50,13 +54,89 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
 
 SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+// Whether every pixel of a 32-bit surface with alpha in its top byte is fully opaque.
+bool allOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+// The decoded pixels in the layout that SDL's blitters copy fastest onto an
+// output of `outputFormat`: a picture with see-through pixels in ARGB8888
+// (blending pixels in another order, such as PNG's RGBA, takes SDL's slower
+// general path), an opaque one (a photo, or a PNG whose alpha is all 255) in
+// the output's own layout, so that even stretched it is a plain copy. nullptr
+// when `pixels` can be used as it is (or cannot be converted).
+SDL_Surface* inDrawingLayout(SDL_Surface* pixels, Uint32 outputFormat, bool& opaque) {
+    bool seeThrough = SDL_ISPIXELFORMAT_ALPHA(pixels->format->format) || SDL_HasColorKey(pixels) ||
+                      (pixels->format->palette && pixels->format->palette->ncolors > 0);
+    auto convert = [](SDL_Surface* from, Uint32 format) {
+        return from->format->format == format ? nullptr : SDL_ConvertSurfaceFormat(from, format, 0);
+    };
+    if (!seeThrough) {
+        opaque = true;
+        return convert(pixels, outputFormat);
+    }
+    SDL_Surface* argb = convert(pixels, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* check = argb ? argb : pixels;
+    if (check->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(check)) return argb;  // left to SDL
+    opaque = allOpaque(check);
+    if (!opaque || outputFormat == SDL_PIXELFORMAT_ARGB8888) return argb;
+    SDL_Surface* own = convert(check, outputFormat);
+    if (!own) return argb;
+    if (argb) SDL_FreeSurface(argb);
+    return own;
+}
+
+// The layout of the renderer's output: its window's, else (a software surface) ARGB8888;
+// a layout other than the two common 32-bit ones is left to SDL as RGB888.
+Uint32 outputLayout(SDL_Renderer* renderer) {
+    SDL_Window* window = renderer ? SDL_RenderGetWindow(renderer) : nullptr;
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_ARGB8888);
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? format
+                                                                                  : Uint32(SDL_PIXELFORMAT_RGB888);
+}
+
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * (1 + scale); }
+
+// One axis of cutStretchedCopy: the copy [d0, d0 + dLen) of source [s0, s0 + sLen)
+// cut to [0, out), the source widened to whole pixels. False when nothing is seen.
+bool cutAxis(int& s0, int& sLen, int& d0, int& dLen, int out, bool mirror) {
+    if (d0 >= 0 && d0 + dLen <= out) return true;
+    int v0 = std::max(d0, 0), v1 = std::min(d0 + dLen, out);
+    if (v1 <= v0) return false;
+    double perPixel = double(sLen) / double(dLen);
+    double a = double(v0 - d0) * perPixel, b = double(v1 - d0) * perPixel;
+    if (mirror) std::tie(a, b) = std::pair(double(sLen) - b, double(sLen) - a);
+    int first = std::clamp(int(std::floor(a)), 0, sLen - 1);
+    int last = std::clamp(int(std::ceil(b)), first + 1, sLen);
+    s0 += first;
+    sLen = last - first;
+    d0 = v0;
+    dLen = v1 - v0;
+    return true;
+}
+
+// SDL's software renderer stretches a copy that reaches past the output
+// through a scratch picture as large as the whole copy (a map zoomed to twice
+// the screen makes one of 2048 x 1536 every frame): such a copy is cut down to
+// the part that is seen. Its edge pixels may move by less than one source pixel.
+bool cutStretchedCopy(SDL_Rect& src, SDL_Rect& dst, bool mirrorX, bool mirrorY, int outW, int outH) {
+    if (src.w == dst.w && src.h == dst.h) return true;  // not stretched: SDL clips it as it copies
+    return cutAxis(src.x, src.w, dst.x, dst.w, outW, mirrorX) && cutAxis(src.y, src.h, dst.y, dst.h, outH, mirrorY);
+}
 
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
     : renderer_(renderer), serial_(nextSerial()), design_(designSize) {
     liveRenderers().insert(serial_);
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) || std::string(info.name ? info.name : "") == "software";
     if (!(design_.width > 0) || !(design_.height > 0)) design_ = Size(1024, 768);
     updateOutput();
 }
@@ -97,10 +177,11 @@ void SdlRenderer::endFrame() {
 
 void SdlRenderer::setBlendMode(BlendMode mode) { blend_ = mode; }
 
-SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height) {
+SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height, bool* opaque) {
     auto useChecker = [&]() {
         if (!checker_) checker_ = makeChecker(renderer_);
         width = height = kPlaceholderSize;
+        if (opaque) *opaque = true;
         return checker_;
     };
     if (texture->isPlaceholder()) return useChecker();
@@ -118,7 +199,9 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
             if (!pixels) FileUtils::getInstance().reportMissing(texture->getFileName(), "undecodable picture");
         }
         if (pixels) {
-            fresh->texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+            SDL_Surface* converted = inDrawingLayout(pixels, outputLayout(renderer_), fresh->opaque);
+            fresh->texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : pixels);
+            if (converted) SDL_FreeSurface(converted);
             fresh->width = pixels->w;
             fresh->height = pixels->h;
             if (!fresh->texture)
@@ -133,11 +216,13 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     if (!data->texture) return useChecker();
     width = data->width;
     height = data->height;
+    if (opaque) *opaque = data->opaque;
     return data->texture;
 }
 
 bool SdlRenderer::outside(float minX, float minY, float maxX, float maxY) const {
-    return maxX < 0 || maxY < 0 || minX > float(outW_) || minY > float(outH_);
+    // A quad that only touches an edge covers no pixel (a picture laid just beside the screen).
+    return maxX <= 0 || maxY <= 0 || minX >= float(outW_) || minY >= float(outH_);
 }
 
 void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0,
@@ -176,8 +261,13 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
                               Color4B color, bool flipX) {
     if (!texture || color.a == 0 || !(size.width > 0) || !(size.height > 0)) return;
     int texW = 0, texH = 0;
-    SDL_Texture* tex = textureFor(texture, texW, texH);
+    bool opaque = false;
+    SDL_Texture* tex = textureFor(texture, texW, texH, &opaque);
     if (!tex) return;
+    // A picture with no see-through pixel, drawn at full opacity, is copied rather than
+    // blended: the same pixels, and many times faster in software.
+    const SDL_BlendMode rectBlend =
+        opaque && color.a == 255 && blend_ == BlendMode::Alpha ? SDL_BLENDMODE_NONE : sdlBlend(blend_);
 
     // The part of the picture: a placeholder shows its whole checkerboard.
     float sx0 = 0, sy0 = 0, sx1 = float(texW), sy1 = float(texH);
@@ -213,9 +303,13 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         src.h = std::max(1, int(std::lround(sy1)) - src.y);
         SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(tex, color.a);
-        SDL_SetTextureBlendMode(tex, sdlBlend(blend_));
+        SDL_SetTextureBlendMode(tex, rectBlend);
         bool mirrorX = flipX != (x1 < x0);
         bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
+        if (software_ && !cutStretchedCopy(src, dst, mirrorX, mirrorY, outW_, outH_)) {
+            ++stats_.culled;
+            return;
+        }
         if (!mirrorX && !mirrorY) {
             SDL_RenderCopy(renderer_, tex, &src, &dst);
         } else {
@@ -250,7 +344,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         src.h = std::max(1, int(std::lround(sy1)) - src.y);
         SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(tex, color.a);
-        SDL_SetTextureBlendMode(tex, sdlBlend(blend_));
+        SDL_SetTextureBlendMode(tex, rectBlend);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         ++stats_.copies;
         return;

@@ -7,7 +7,9 @@
 // the texture's backend slot; a placeholder or undecodable picture is drawn as
 // a magenta and white checkerboard so that the gap is seen. Unturned quads are
 // drawn as plain rectangles (the fast path of every SDL renderer), turned or
-// sheared ones as two textured triangles.
+// sheared ones as two textured triangles. Pictures are uploaded in the pixel
+// layout that SDL's software blitters handle fastest, and fully opaque ones are
+// copied without blending.
 
 #include <vector>
 
@@ -46,9 +48,10 @@ public:
     void setBlendMode(BlendMode mode) override;
     void endFrame() override;
 
-    // The SDL texture of a picture (decoded now if need be) and its size in pixels;
-    // the checkerboard for a placeholder or a picture that cannot be decoded.
-    SDL_Texture* textureFor(Texture2D* texture, int& width, int& height);
+    // The SDL texture of a picture (decoded now if need be), its size in pixels and
+    // whether it has no see-through pixel; the checkerboard for a placeholder or a
+    // picture that cannot be decoded.
+    SDL_Texture* textureFor(Texture2D* texture, int& width, int& height, bool* opaque = nullptr);
 
     // What the last frame cost: rectangles copied, triangle pairs drawn, pictures decoded.
     struct Stats {
@@ -68,6 +71,7 @@ private:
     int outW_ = 0, outH_ = 0;
     Affine view_;
     bool present_ = false;
+    bool software_ = false;  // drawn by SDL's software renderer (which has slow paths to avoid)
     BlendMode blend_ = BlendMode::Alpha;
     std::vector<SDL_Rect> clips_;
     SDL_Texture* checker_ = nullptr;
