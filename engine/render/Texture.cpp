@@ -45,6 +45,13 @@ Texture2D* TextureCache::getTextureForKey(const std::string& fileName) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+std::vector<Texture2D*> TextureCache::allTextures() const {
+    std::vector<Texture2D*> all;
+    all.reserve(textures_.size());
+    for (const auto& [name, texture] : textures_) all.push_back(texture);
+    return all;
+}
+
 void TextureCache::removeAllTextures() {
     for (auto& [name, texture] : textures_) texture->release();
     textures_.clear();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
@@ -52,6 +53,8 @@ public:
     Texture2D* addImage(const std::string& fileName);
     Texture2D* getTextureForKey(const std::string& fileName) const;
     void removeAllTextures();
+    // Every texture held now, by file name (for tools that look at what a scene loaded).
+    std::vector<Texture2D*> allTextures() const;
 
 private:
     ~TextureCache();

@@ -91,6 +91,41 @@ SDL_Surface* inDrawingLayout(SDL_Surface* pixels, Uint32 outputFormat, bool& opa
     return own;
 }
 
+// For SDL's software renderer, whose textures are plain pixels in memory: a
+// texture made in the drawing layout and filled by converting the decoded
+// pixels straight into it, which spares the copy and the second picture that
+// converting first and uploading after would cost. nullptr when the pixels are
+// of a kind SDL cannot convert this way (a palette, a colour key).
+SDL_Texture* convertedStraightIn(SDL_Renderer* renderer, SDL_Surface* pixels, Uint32 outputFormat, bool& opaque) {
+    if (pixels->format->palette || SDL_HasColorKey(pixels) || SDL_MUSTLOCK(pixels)) return nullptr;
+    bool seeThrough = SDL_ISPIXELFORMAT_ALPHA(pixels->format->format);
+    Uint32 format = seeThrough ? Uint32(SDL_PIXELFORMAT_ARGB8888) : outputFormat;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+    if (!texture) return nullptr;
+    void* memory = nullptr;
+    int pitch = 0;
+    bool filled = SDL_LockTexture(texture, nullptr, &memory, &pitch) == 0;
+    if (filled) {
+        filled = SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
+                                   format, memory, pitch) == 0;
+        opaque = !seeThrough;
+        if (filled && seeThrough) {
+            SDL_Surface view{};
+            view.w = pixels->w;
+            view.h = pixels->h;
+            view.pitch = pitch;
+            view.pixels = memory;
+            opaque = allOpaque(&view);
+        }
+        SDL_UnlockTexture(texture);
+    }
+    if (!filled) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 // The layout of the renderer's output: its window's, else (a software surface) ARGB8888;
 // a layout other than the two common 32-bit ones is left to SDL as RGB888.
 Uint32 outputLayout(SDL_Renderer* renderer) {
@@ -199,9 +234,13 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
             if (!pixels) FileUtils::getInstance().reportMissing(texture->getFileName(), "undecodable picture");
         }
         if (pixels) {
-            SDL_Surface* converted = inDrawingLayout(pixels, outputLayout(renderer_), fresh->opaque);
-            fresh->texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : pixels);
-            if (converted) SDL_FreeSurface(converted);
+            Uint32 layout = outputLayout(renderer_);
+            if (software_) fresh->texture = convertedStraightIn(renderer_, pixels, layout, fresh->opaque);
+            if (!fresh->texture) {
+                SDL_Surface* converted = inDrawingLayout(pixels, layout, fresh->opaque);
+                fresh->texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : pixels);
+                if (converted) SDL_FreeSurface(converted);
+            }
             fresh->width = pixels->w;
             fresh->height = pixels->h;
             if (!fresh->texture)

@@ -1,0 +1,220 @@
+// What building a scene costs, against decoding its pictures alone.
+//
+// Cold: every cache emptied, then the scene built as the game builds it and its
+// first frame updated and drawn in software at 1024 x 768 (pictures are decoded
+// when first drawn). Decode alone: the same picture files (those the cold build
+// decoded) read and decoded with libpng and libjpeg-turbo into plain pixel
+// buffers. Warm: the scene built again and drawn with its textures cached.
+// Prints, for each scene, the best of a few rounds of each, the ratio cold /
+// decode (the aim is 1.1 x or less) and the warm rebuild (the aim is one frame,
+// 16.7 ms, or less).
+// Run it pinned to one core: taskset -c 0 build/bench/scene_build_bench [SCENE]
+// (one scene only, by its name: for a profiler).
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+#include <png.h>
+
+#include "bench/BenchSupport.h"
+#include "core/SceneTable.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/render/SoftwareShot.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/BitmapFont.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kRounds = 5;
+constexpr double kColdAim = 1.1, kFrameMs = 1000.0 / 60;
+
+// ---- decoding alone ----------------------------------------------------------
+
+// The file as 8-bit RGB or RGBA rows (palette, grey and 16-bit expanded); false if it is not a PNG.
+bool decodePng(const std::string& path, std::vector<unsigned char>& pixels) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(file);
+        return false;
+    }
+    png_init_io(png, file);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_read_update_info(png, info);
+    size_t rowBytes = png_get_rowbytes(png, info);
+    png_uint_32 height = png_get_image_height(png, info);
+    pixels.resize(rowBytes * height);
+    std::vector<png_bytep> rows(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + y * rowBytes;
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return true;
+}
+
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+// The file as 8-bit RGB rows; false if it is not a JPEG.
+bool decodeJpeg(const std::string& path, std::vector<unsigned char>& pixels) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    jpeg_decompress_struct jpeg{};
+    JpegError error{};
+    jpeg.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1); };
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&jpeg);
+        std::fclose(file);
+        return false;
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_stdio_src(&jpeg, file);
+    jpeg_read_header(&jpeg, TRUE);
+    jpeg.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&jpeg);
+    size_t rowBytes = size_t(jpeg.output_width) * size_t(jpeg.output_components);
+    pixels.resize(rowBytes * jpeg.output_height);
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = pixels.data() + size_t(jpeg.output_scanline) * rowBytes;
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    std::fclose(file);
+    return true;
+}
+
+bool decodeAlone(const std::string& path, std::vector<unsigned char>& pixels) {
+    unsigned char signature[8] = {};
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    size_t got = std::fread(signature, 1, sizeof signature, file);
+    std::fclose(file);
+    if (got == sizeof signature && png_sig_cmp(signature, 0, sizeof signature) == 0) return decodePng(path, pixels);
+    return decodeJpeg(path, pixels);
+}
+
+// ---- building ----------------------------------------------------------------
+
+void emptyCaches() {
+    eng::Director::getInstance()->reset();
+    eng::TextureCache::getInstance().removeAllTextures();
+    eng::TextTextureCache::getInstance().clear();
+    eng::SpriteFrameCache::getInstance().removeAll();
+    eng::BitmapFont::clearCache();
+}
+
+// Builds the scene, runs and draws its first frame; milliseconds. Cold, the
+// engine starts afresh; warm, the scene replaces the running one (whose
+// pictures stay cached) as the game's scene switches do.
+double buildAndDraw(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas, bool cold) {
+    eng::Director* director = eng::Director::getInstance();
+    if (cold) {
+        emptyCaches();
+        director->startAnimation();
+    }
+    auto start = bench::Clock::now();
+    if (cold) director->runWithScene(factory());
+    else director->replaceScene(factory());
+    director->mainLoop(1.0f / 60);
+    canvas.drawFrame(*director);
+    return bench::millisSince(start);
+}
+
+// The picture files that the renderer decoded (those with pixels attached).
+std::vector<std::string> decodedFiles() {
+    std::vector<std::string> paths;
+    for (eng::Texture2D* texture : eng::TextureCache::getInstance().allTextures())
+        if (texture->getBackendData() && !texture->isPlaceholder() && !texture->getPath().empty())
+            paths.push_back(texture->getPath());
+    return paths;
+}
+
+struct BuildTimes {
+    std::string name;
+    double cold = 1e30, decode = 1e30, warm = 1e30;
+    size_t files = 0;
+    bool decodedAll = true;
+};
+
+BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
+    BuildTimes t;
+    std::vector<unsigned char> pixels;
+    for (int round = 0; round < kRounds; ++round) {
+        t.cold = std::min(t.cold, buildAndDraw(factory, canvas, true));
+        if (eng::Scene* running = eng::Director::getInstance()->getRunningScene())
+            t.name = running->getDisplayName();
+        std::vector<std::string> files = decodedFiles();
+        t.files = files.size();
+        auto start = bench::Clock::now();
+        for (const std::string& path : files) t.decodedAll = decodeAlone(path, pixels) && t.decodedAll;
+        t.decode = std::min(t.decode, bench::millisSince(start));
+        t.warm = std::min(t.warm, buildAndDraw(factory, canvas, false));
+    }
+    return t;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
+    eng::FileUtils::getInstance().setContentRoot(SCRUB_CONTENT_DIR);
+    eng::SoftwareCanvas canvas(kWidth, kHeight);
+    if (!canvas.isReady()) {
+        std::printf("scene_build: no software canvas\n");
+        return 1;
+    }
+    int status = 0;
+    double worstRatio = 0, worstWarm = 0;
+    std::string worstRatioName, worstWarmName;
+    for (const SceneEntry& entry : sceneTable()) {
+        if (!entry.factory) continue;
+        if (!only.empty()) {
+            // Named by building it once.
+            emptyCaches();
+            buildAndDraw(entry.factory, canvas, true);
+            eng::Scene* running = eng::Director::getInstance()->getRunningScene();
+            if (!running || running->getDisplayName() != only) continue;
+        }
+        BuildTimes t = timeBuild(entry.factory, canvas);
+        if (!t.decodedAll) {
+            std::printf("scene_build: %s: a picture did not decode with libpng or libjpeg\n", t.name.c_str());
+            status = 1;
+        }
+        double ratio = t.decode > 0 ? t.cold / t.decode : 0;
+        std::printf("scene_build: %-16s cold %.2f ms, decode alone %.2f ms (%zu files), ratio %.2fx; "
+                    "warm %.2f ms\n",
+                    t.name.c_str(), t.cold, t.decode, t.files, ratio, t.warm);
+        if (ratio > worstRatio) worstRatio = ratio, worstRatioName = t.name;
+        if (t.warm > worstWarm) worstWarm = t.warm, worstWarmName = t.name;
+    }
+    std::printf("scene_build: worst cold / decode %.2fx (%s; aim: %.1fx or less); slowest warm rebuild %.2f ms "
+                "(%s; aim: %.1f ms or less)\n",
+                worstRatio, worstRatioName.c_str(), kColdAim, worstWarm, worstWarmName.c_str(), kFrameMs);
+    emptyCaches();
+    return status;
+}
