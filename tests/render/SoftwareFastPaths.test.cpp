@@ -1,7 +1,8 @@
 // The software renderer's quick ways of drawing give the same pixels as the
 // slow ones: opaque pictures copied without blending, see-through ones
-// uploaded in another pixel layout, and stretched pictures that reach past the
-// screen cut down to what is seen.
+// uploaded in another pixel layout, stretched pictures that reach past the
+// screen cut down to what is seen, and see-through pictures stretched once
+// before they are blended.
 
 #include <SDL_image.h>
 
@@ -132,6 +133,70 @@ TEST_F(SoftwareFastPathsTest, StretchedPictureReachingPastTheScreenShowsTheRight
             EXPECT_COLOR(canvas_.pixelAt(point), expected);
         }
     }
+}
+
+TEST_F(SoftwareFastPathsTest, StretchedSeeThroughPictureBlendsAtEachSizeItIsDrawn) {
+    // 20 x 20 in quarters: red top left, clear top right, green at half alpha bottom left, blue bottom right.
+    writePicture("glass.png", 20, 20, [](int x, int y) {
+        if (y < 10) return x < 10 ? kRed : Color4B{0, 0, 0, 0};
+        return x < 10 ? Color4B{0, 255, 0, 128} : kBlue;
+    });
+    const Color4B halfGreenOnWhite{127, 255, 127, 255};
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    scene->addChild(eng::LayerColor::create(kWhite, 1024, 768));
+    eng::Sprite* sprite = eng::Sprite::create("glass.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    struct Step {
+        float scale;
+        uint8_t opacity;
+        std::vector<std::pair<Vec2, Color4B>> probes;
+    };
+    // The same size twice, then larger, then smaller again and faded: each drawing shows its own size.
+    const std::vector<Step> steps = {
+        {3, 255, {{{110, 150}, kRed}, {{150, 150}, kWhite}, {{110, 110}, halfGreenOnWhite}, {{150, 110}, kBlue},
+                  {{165, 110}, kWhite}}},
+        {3, 255, {{{110, 150}, kRed}, {{150, 110}, kBlue}, {{165, 110}, kWhite}}},
+        {5, 255, {{{140, 190}, kRed}, {{180, 190}, kWhite}, {{140, 140}, halfGreenOnWhite}, {{180, 140}, kBlue},
+                  {{195, 140}, kBlue}, {{205, 140}, kWhite}}},
+        {3, 128, {{{110, 150}, Color4B{255, 127, 127, 255}}, {{150, 150}, kWhite}, {{150, 110}, Color4B{127, 127, 255, 255}},
+                  {{180, 140}, kWhite}}},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("drawing " + std::to_string(i + 1) + " at scale " + std::to_string(steps[i].scale));
+        sprite->setScale(steps[i].scale);
+        sprite->setOpacity(steps[i].opacity);
+        canvas_.drawFrame(director());
+        for (const auto& [point, expected] : steps[i].probes) {
+            SCOPED_TRACE("at (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")");
+            EXPECT_COLOR(canvas_.pixelAt(point), expected);
+        }
+    }
+}
+
+TEST_F(SoftwareFastPathsTest, TwoPartsOfOneSeeThroughPictureStretchedToOneSizeEachShowTheirOwn) {
+    writePicture("glass.png", 20, 20, [](int x, int y) {
+        if (y < 10) return x < 10 ? kRed : Color4B{0, 0, 0, 0};
+        return x < 10 ? Color4B{0, 255, 0, 128} : kBlue;
+    });
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    scene->addChild(eng::LayerColor::create(kWhite, 1024, 768));
+    for (int half = 0; half < 2; ++half) {
+        eng::Sprite* sprite = eng::Sprite::create("glass.png");
+        sprite->setTextureRect(eng::Rect(0, float(half * 10), 20, 10));  // the top half, then the bottom one
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(100 + 200 * float(half), 100);
+        sprite->setScale(3);  // 60 x 30
+        scene->addChild(sprite);
+    }
+    canvas_.drawFrame(director());
+    EXPECT_COLOR(canvas_.pixelAt({110, 115}), kRed);
+    EXPECT_COLOR(canvas_.pixelAt({150, 115}), kWhite);
+    EXPECT_COLOR(canvas_.pixelAt({310, 115}), (Color4B{127, 255, 127, 255}));
+    EXPECT_COLOR(canvas_.pixelAt({350, 115}), kBlue);
 }
 
 } // namespace

@@ -34,10 +34,62 @@ struct SdlTextureData final : Texture2D::BackendData {
     SDL_Texture* texture = nullptr;  // nullptr: the picture could not be decoded
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully covers what is below
+    // Software drawing only: the part `stretchedFrom` last drawn blended at another
+    // size, stretched to that size once (see stretchedCopy).
+    SDL_Texture* stretched = nullptr;
+    SDL_Rect stretchedFrom{};
+    int stretchedW = 0, stretchedH = 0;
     ~SdlTextureData() override {
-        if (texture && liveRenderers().count(serial)) SDL_DestroyTexture(texture);
+        if (!liveRenderers().count(serial)) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (stretched) SDL_DestroyTexture(stretched);
     }
 };
+
+// SDL's software renderer blends a stretched picture through its general
+// per-pixel path, several times slower than stretching it plainly and then
+// blending it unstretched. This does the latter, keeping the stretched
+// picture while the same part is drawn at the same size (a picture in a
+// shrunk layer); nullptr when the picture's pixels cannot be read (textures
+// that are not streaming; a software texture's lock shows its own pixels).
+SDL_Texture* stretchedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SDL_Rect& src, int w, int h) {
+    if (data.stretched && data.stretchedW == w && data.stretchedH == h && data.stretchedFrom.x == src.x &&
+        data.stretchedFrom.y == src.y && data.stretchedFrom.w == src.w && data.stretchedFrom.h == src.h)
+        return data.stretched;
+    if (data.stretched) SDL_DestroyTexture(data.stretched);
+    data.stretched = nullptr;
+    Uint32 format = 0;
+    int access = 0, texW = 0, texH = 0;
+    if (SDL_QueryTexture(data.texture, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        SDL_BYTESPERPIXEL(format) != 4)
+        return nullptr;
+    SDL_Texture* out = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (!out) return nullptr;
+    void *from = nullptr, *to = nullptr;
+    int fromPitch = 0, toPitch = 0;
+    bool done = false;
+    if (SDL_LockTexture(data.texture, nullptr, &from, &fromPitch) == 0) {
+        if (SDL_LockTexture(out, nullptr, &to, &toPitch) == 0) {
+            SDL_Surface* a = SDL_CreateRGBSurfaceWithFormatFrom(from, texW, texH, 32, fromPitch, format);
+            SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, format);
+            SDL_Rect whole{0, 0, w, h};
+            done = a && b && SDL_SoftStretch(a, &src, b, &whole) == 0;
+            if (a) SDL_FreeSurface(a);
+            if (b) SDL_FreeSurface(b);
+            SDL_UnlockTexture(out);
+        }
+        SDL_UnlockTexture(data.texture);
+    }
+    if (!done) {
+        SDL_DestroyTexture(out);
+        return nullptr;
+    }
+    data.stretched = out;
+    data.stretchedFrom = src;
+    data.stretchedW = w;
+    data.stretchedH = h;
+    return out;
+}
 
 SDL_Texture* makeChecker(SDL_Renderer* renderer) {
     constexpr int n = kPlaceholderSize, cell = 8;
@@ -340,15 +392,24 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         src.y = int(std::lround(sy0));
         src.w = std::max(1, int(std::lround(sx1)) - src.x);
         src.h = std::max(1, int(std::lround(sy1)) - src.y);
-        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(tex, color.a);
-        SDL_SetTextureBlendMode(tex, rectBlend);
         bool mirrorX = flipX != (x1 < x0);
         bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
         if (software_ && !cutStretchedCopy(src, dst, mirrorX, mirrorY, outW_, outH_)) {
             ++stats_.culled;
             return;
         }
+        if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h)) {
+            auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
+            if (data && data->texture == tex) {
+                if (SDL_Texture* stretched = stretchedCopy(renderer_, *data, src, dst.w, dst.h)) {
+                    tex = stretched;
+                    src = SDL_Rect{0, 0, dst.w, dst.h};
+                }
+            }
+        }
+        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(tex, color.a);
+        SDL_SetTextureBlendMode(tex, rectBlend);
         if (!mirrorX && !mirrorY) {
             SDL_RenderCopy(renderer_, tex, &src, &dst);
         } else {
