@@ -1,8 +1,8 @@
 // The software renderer's quick ways of drawing give the same pixels as the
 // slow ones: opaque pictures copied without blending, see-through ones
 // uploaded in another pixel layout, stretched pictures that reach past the
-// screen cut down to what is seen, and see-through pictures stretched once
-// before they are blended.
+// screen cut down to what is seen, see-through pictures stretched once
+// before they are blended, and large see-through fills drawn as a picture.
 
 #include <SDL_image.h>
 
@@ -197,6 +197,45 @@ TEST_F(SoftwareFastPathsTest, TwoPartsOfOneSeeThroughPictureStretchedToOneSizeEa
     EXPECT_COLOR(canvas_.pixelAt({150, 115}), kWhite);
     EXPECT_COLOR(canvas_.pixelAt({310, 115}), (Color4B{127, 255, 127, 255}));
     EXPECT_COLOR(canvas_.pixelAt({350, 115}), kBlue);
+}
+
+TEST_F(SoftwareFastPathsTest, LargeSeeThroughFillsBlendTheirColourOfTheFrame) {
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    scene->addChild(eng::LayerColor::create(kWhite, 1024, 768));
+    // Large enough for the quick way, and reaching past the screen's left and top.
+    eng::LayerColor* large = eng::LayerColor::create(kRed, 700, 500);
+    large->setPosition(-100, 400);
+    scene->addChild(large);
+    // Small: drawn the usual way, for comparison.
+    eng::LayerColor* small = eng::LayerColor::create(kRed, 40, 40);
+    small->setPosition(800, 100);
+    scene->addChild(small);
+    struct Step {
+        Color4B colour;
+        uint8_t opacity;
+        Color4B seen;
+    };
+    const std::vector<Step> steps = {
+        {kRed, 128, Color4B{255, 127, 127, 255}},
+        {kRed, 128, Color4B{255, 127, 127, 255}},
+        {kBlue, 64, Color4B{191, 191, 255, 255}},
+        {kBlue, 255, kBlue},
+        {kGreen, 192, Color4B{64, 255, 64, 255}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(describe(step.colour) + " at opacity " + std::to_string(step.opacity));
+        for (eng::LayerColor* layer : {large, small}) {
+            layer->setColor(eng::Color3B{step.colour.r, step.colour.g, step.colour.b});
+            layer->setOpacity(step.opacity);
+        }
+        canvas_.drawFrame(director());
+        EXPECT_COLOR(canvas_.pixelAt({2, 760}), step.seen);
+        EXPECT_COLOR(canvas_.pixelAt({590, 410}), step.seen);
+        EXPECT_COLOR(canvas_.pixelAt({610, 410}), kWhite);
+        EXPECT_COLOR(canvas_.pixelAt({300, 390}), kWhite);
+        EXPECT_COLOR(canvas_.pixelAt({820, 120}), step.seen);
+    }
 }
 
 } // namespace

@@ -231,6 +231,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
 SdlRenderer::~SdlRenderer() {
     liveRenderers().erase(serial_);
     if (checker_) SDL_DestroyTexture(checker_);
+    if (veil_) SDL_DestroyTexture(veil_);
 }
 
 void SdlRenderer::setDesignSize(Size designSize) {
@@ -472,6 +473,11 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
         dst.w = int(std::lround(maxX)) - dst.x;
         dst.h = int(std::lround(maxY)) - dst.y;
         if (dst.w <= 0 || dst.h <= 0) return;
+        if (software_ && blend_ == BlendMode::Alpha && color.a < 255 && dst.w * dst.h >= kVeilArea &&
+            fillWithVeil(dst, color)) {
+            ++stats_.fills;
+            return;
+        }
         SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 && blend_ == BlendMode::Alpha ? SDL_BLENDMODE_NONE
                                                                                           : sdlBlend(blend_));
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
@@ -481,6 +487,37 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
     }
     Affine shifted = m * Affine{1, 0, 0, 1, rect.origin.x, rect.origin.y};
     drawQuadGeometry(nullptr, shifted, rect.size.width, rect.size.height, 0, 0, 1, 1, color);
+}
+
+bool SdlRenderer::fillWithVeil(SDL_Rect wanted, Color4B color) {
+    SDL_Rect output{0, 0, outW_, outH_}, dst;
+    if (!SDL_IntersectRect(&wanted, &output, &dst)) return true;
+    if (veil_ && (veilW_ < dst.w || veilH_ < dst.h)) {
+        SDL_DestroyTexture(veil_);
+        veil_ = nullptr;
+    }
+    if (!veil_) {
+        veil_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, outW_, outH_);
+        if (!veil_) return false;
+        veilW_ = outW_;
+        veilH_ = outH_;
+        veilColour_.reset();
+        SDL_SetTextureBlendMode(veil_, SDL_BLENDMODE_BLEND);
+    }
+    Uint32 pixel = Uint32(color.a) << 24 | Uint32(color.r) << 16 | Uint32(color.g) << 8 | Uint32(color.b);
+    if (veilColour_ != pixel) {
+        void* memory = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(veil_, nullptr, &memory, &pitch) != 0) return false;
+        for (int y = 0; y < veilH_; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(memory) + y * pitch);
+            std::fill(row, row + veilW_, pixel);
+        }
+        SDL_UnlockTexture(veil_);
+        veilColour_ = pixel;
+    }
+    SDL_Rect part{0, 0, dst.w, dst.h};
+    return SDL_RenderCopy(renderer_, veil_, &part, &dst) == 0;
 }
 
 void SdlRenderer::pushClip(const Rect& sceneRect) {

@@ -11,6 +11,7 @@
 // layout that SDL's software blitters handle fastest, and fully opaque ones are
 // copied without blending.
 
+#include <optional>
 #include <vector>
 
 #include <SDL.h>
@@ -64,6 +65,13 @@ private:
     void drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
+    // SDL's software renderer blends a filled rectangle through a slow general
+    // loop (a fade over the whole screen cost more than the rest of the frame):
+    // a large see-through fill is drawn instead as a picture of its colour,
+    // refilled when the colour changes, which SDL blends through its fast path.
+    // False when that picture cannot be had (then the fill is drawn as usual).
+    bool fillWithVeil(SDL_Rect wanted, Color4B color);
+    static constexpr int kVeilArea = 128 * 128;
 
     SDL_Renderer* renderer_;
     unsigned serial_;
@@ -75,6 +83,9 @@ private:
     BlendMode blend_ = BlendMode::Alpha;
     std::vector<SDL_Rect> clips_;
     SDL_Texture* checker_ = nullptr;
+    SDL_Texture* veil_ = nullptr;
+    int veilW_ = 0, veilH_ = 0;
+    std::optional<Uint32> veilColour_;  // what the veil is filled with now
     Stats stats_;
 };
 
