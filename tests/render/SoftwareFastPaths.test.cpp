@@ -189,7 +189,7 @@ TEST_F(SoftwareFastPathsTest, TwoPartsOfOneSeeThroughPictureStretchedToOneSizeEa
         sprite->setTextureRect(eng::Rect(0, float(half * 10), 20, 10));  // the top half, then the bottom one
         sprite->setAnchorPoint({0, 0});
         sprite->setPosition(100 + 200 * float(half), 100);
-        sprite->setScale(3);  // 60 x 30
+        sprite->setScale(4);  // 80 x 40: large enough to be stretched before it is blended
         scene->addChild(sprite);
     }
     canvas_.drawFrame(director());

@@ -290,6 +290,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
             Uint32 layout = outputLayout(renderer_);
             if (software_) fresh->texture = convertedStraightIn(renderer_, pixels, layout, fresh->opaque);
             if (!fresh->texture) {
+                fresh->opaque = false;
                 SDL_Surface* converted = inDrawingLayout(pixels, layout, fresh->opaque);
                 fresh->texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : pixels);
                 if (converted) SDL_FreeSurface(converted);
@@ -399,7 +400,9 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             ++stats_.culled;
             return;
         }
-        if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h)) {
+        // Small pictures (particles, each of its own size) are not worth a stretched copy.
+        if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h) &&
+            dst.w * dst.h >= kStretchedCopyArea) {
             auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
             if (data && data->texture == tex) {
                 if (SDL_Texture* stretched = stretchedCopy(renderer_, *data, src, dst.w, dst.h)) {

@@ -72,6 +72,8 @@ private:
     // False when that picture cannot be had (then the fill is drawn as usual).
     bool fillWithVeil(SDL_Rect wanted, Color4B color);
     static constexpr int kVeilArea = 128 * 128;
+    // Blended copies stretched to at least this many pixels are stretched plainly first.
+    static constexpr int kStretchedCopyArea = 48 * 48;
 
     SDL_Renderer* renderer_;
     unsigned serial_;
