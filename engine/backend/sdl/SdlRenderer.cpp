@@ -106,11 +106,11 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
 
 SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-// Whether every pixel of a 32-bit surface with alpha in its top byte is fully opaque.
-bool allOpaque(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
+// Whether every pixel of 32-bit rows with alpha in the top byte (ARGB8888) is fully opaque.
+bool allOpaque(const void* pixels, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < width; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
     return true;
@@ -135,7 +135,7 @@ SDL_Surface* inDrawingLayout(SDL_Surface* pixels, Uint32 outputFormat, bool& opa
     SDL_Surface* argb = convert(pixels, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* check = argb ? argb : pixels;
     if (check->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(check)) return argb;  // left to SDL
-    opaque = allOpaque(check);
+    opaque = allOpaque(check->pixels, check->w, check->h, check->pitch);
     if (!opaque || outputFormat == SDL_PIXELFORMAT_ARGB8888) return argb;
     SDL_Surface* own = convert(check, outputFormat);
     if (!own) return argb;
@@ -161,14 +161,7 @@ SDL_Texture* convertedStraightIn(SDL_Renderer* renderer, SDL_Surface* pixels, Ui
         filled = SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
                                    format, memory, pitch) == 0;
         opaque = !seeThrough;
-        if (filled && seeThrough) {
-            SDL_Surface view{};
-            view.w = pixels->w;
-            view.h = pixels->h;
-            view.pitch = pitch;
-            view.pixels = memory;
-            opaque = allOpaque(&view);
-        }
+        if (filled && seeThrough) opaque = allOpaque(memory, pixels->w, pixels->h, pitch);
         SDL_UnlockTexture(texture);
     }
     if (!filled) {
