@@ -7,7 +7,8 @@
 // buffers. Warm: the scene built again and drawn with its textures cached.
 // Prints, for each scene, the best of a few rounds of each, the ratio cold /
 // decode (the aim is 1.1 x or less) and the warm rebuild (the aim is one frame,
-// 16.7 ms, or less).
+// 16.7 ms, or less). Cold less warm, over decode alone, is what the pictures'
+// way into textures (decode, convert, upload) costs against the bare decoders.
 // Run it pinned to one core: taskset -c 0 build/bench/scene_build_bench [SCENE]
 // (one scene only, by its name: for a profiler).
 
@@ -206,9 +207,11 @@ int main(int argc, char** argv) {
             status = 1;
         }
         double ratio = t.decode > 0 ? t.cold / t.decode : 0;
+        // What the pictures alone cost the cold build: the cold build less the warm one.
+        double pictures = t.decode > 0 ? (t.cold - t.warm) / t.decode : 0;
         std::printf("scene_build: %-16s cold %.2f ms, decode alone %.2f ms (%zu files), ratio %.2fx; "
-                    "warm %.2f ms\n",
-                    t.name.c_str(), t.cold, t.decode, t.files, ratio, t.warm);
+                    "warm %.2f ms; cold less warm %.2fx decode\n",
+                    t.name.c_str(), t.cold, t.decode, t.files, ratio, t.warm, pictures);
         if (ratio > worstRatio) worstRatio = ratio, worstRatioName = t.name;
         if (t.warm > worstWarm) worstWarm = t.warm, worstWarmName = t.name;
     }
