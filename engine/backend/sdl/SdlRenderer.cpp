@@ -1,16 +1,16 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
+#include <memory>
 #include <tuple>
 #include <utility>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/TextTexture.h"
 #include "engine/render/Texture.h"
 
@@ -171,6 +171,45 @@ SDL_Texture* convertedStraightIn(SDL_Renderer* renderer, SDL_Surface* pixels, Ui
     return texture;
 }
 
+// A picture file decoded straight into its texture: in SDL's software
+// renderer, whose textures are plain pixels in memory, into the locked
+// streaming texture; elsewhere into one buffer uploaded once. See-through
+// pictures are kept as ARGB8888, opaque ones (photos, PNGs without alpha) in
+// the output's layout (see inDrawingLayout). nullptr when the file does not
+// decode (`undecodable`) or no texture can be made.
+SDL_Texture* decodedStraightIn(SDL_Renderer* renderer, PictureDecoder& decoder, Uint32 outputFormat,
+                               bool streaming, bool& opaque, bool& undecodable) {
+    const int w = decoder.width(), h = decoder.height();
+    Uint32 format = decoder.maySeeThrough() ? Uint32(SDL_PIXELFORMAT_ARGB8888) : outputFormat;
+    if (streaming) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+        if (!texture) return nullptr;
+        void* memory = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &memory, &pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        undecodable = !decoder.decodeInto(memory, pitch, &opaque);
+        SDL_UnlockTexture(texture);
+        if (undecodable) {
+            SDL_DestroyTexture(texture);
+            return nullptr;
+        }
+        return texture;
+    }
+    const int pitch = w * 4;
+    auto pixels = std::make_unique_for_overwrite<Uint32[]>(size_t(w) * size_t(h));
+    undecodable = !decoder.decodeInto(pixels.get(), pitch, &opaque);
+    if (undecodable) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (texture && SDL_UpdateTexture(texture, nullptr, pixels.get(), pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
 // The layout of the renderer's output: its window's, else (a software surface) ARGB8888;
 // a layout other than the two common 32-bit ones is left to SDL as RGB888.
 Uint32 outputLayout(SDL_Renderer* renderer) {
@@ -270,31 +309,41 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     if (!data || data->serial != serial_) {
         auto fresh = std::make_unique<SdlTextureData>();
         fresh->serial = serial_;
-        SDL_Surface* pixels = nullptr;
-        bool ownPixels = true;
+        Uint32 layout = outputLayout(renderer_);
+        bool made = false;  // a texture was asked of SDL (its failure is logged)
         if (auto* inMemory = dynamic_cast<SurfaceTexture*>(texture)) {
-            pixels = inMemory->getSurface();
-            ownPixels = false;
-        } else if (!texture->getPath().empty()) {
-            pixels = IMG_Load(texture->getPath().c_str());
-            if (!pixels) FileUtils::getInstance().reportMissing(texture->getFileName(), "undecodable picture");
-        }
-        if (pixels) {
-            Uint32 layout = outputLayout(renderer_);
-            if (software_) fresh->texture = convertedStraightIn(renderer_, pixels, layout, fresh->opaque);
-            if (!fresh->texture) {
-                fresh->opaque = false;
-                SDL_Surface* converted = inDrawingLayout(pixels, layout, fresh->opaque);
-                fresh->texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : pixels);
-                if (converted) SDL_FreeSurface(converted);
+            SDL_Surface* pixels = inMemory->getSurface();
+            if (pixels) {
+                if (software_) fresh->texture = convertedStraightIn(renderer_, pixels, layout, fresh->opaque);
+                if (!fresh->texture) {
+                    fresh->opaque = false;
+                    SDL_Surface* converted = inDrawingLayout(pixels, layout, fresh->opaque);
+                    fresh->texture = SDL_CreateTextureFromSurface(renderer_, converted ? converted : pixels);
+                    if (converted) SDL_FreeSurface(converted);
+                }
+                fresh->width = pixels->w;
+                fresh->height = pixels->h;
+                made = true;
+                ++stats_.decoded;
             }
-            fresh->width = pixels->w;
-            fresh->height = pixels->h;
-            if (!fresh->texture)
-                logPrint(LogPriority::Warn, kEngineLogTag, "picture %s: cannot make a texture: %s",
-                         texture->getFileName().c_str(), SDL_GetError());
-            if (ownPixels) SDL_FreeSurface(pixels);
-            ++stats_.decoded;
+        } else if (!texture->getPath().empty()) {
+            PictureDecoder decoder(texture->getPath());
+            bool undecodable = !decoder.isOpen();
+            if (!undecodable)
+                fresh->texture = decodedStraightIn(renderer_, decoder, layout, software_, fresh->opaque, undecodable);
+            if (undecodable) {
+                FileUtils::getInstance().reportMissing(texture->getFileName(), "undecodable picture");
+            } else {
+                fresh->width = decoder.width();
+                fresh->height = decoder.height();
+                made = true;
+                ++stats_.decoded;
+            }
+        }
+        if (made && !fresh->texture) {
+            logPrint(LogPriority::Warn, kEngineLogTag, "picture %s: cannot make a texture: %s",
+                     texture->getFileName().c_str(), SDL_GetError());
+            fresh->opaque = false;
         }
         data = fresh.get();
         texture->setBackendData(std::move(fresh));

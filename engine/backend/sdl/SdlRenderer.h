@@ -3,8 +3,9 @@
 // off-screen software surface's. The design space is stretched onto the whole
 // output on each axis on its own (exact fit), y turned downwards.
 //
-// Pictures are decoded (SDL2_image) the first time they are drawn and kept in
-// the texture's backend slot; a placeholder or undecodable picture is drawn as
+// Pictures are decoded (PictureDecoder: libpng, libjpeg-turbo) straight into
+// their textures the first time they are drawn and kept in the texture's
+// backend slot; a placeholder or undecodable picture is drawn as
 // a magenta and white checkerboard so that the gap is seen. Unturned quads are
 // drawn as plain rectangles (the fast path of every SDL renderer), turned or
 // sheared ones as two textured triangles. Pictures are uploaded in the pixel

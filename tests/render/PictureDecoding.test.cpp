@@ -1,0 +1,339 @@
+// Pictures decoded straight into 32-bit ARGB pixels: each kind of PNG the
+// decoder expands (alpha, opaque, palette with and without transparency,
+// grey, 16-bit, interlaced) and JPEG photos give the pixels that were
+// written, both read back from the decoder and drawn in software; a file that
+// is broken past its header shows the chequerboard and is named once.
+
+#include <png.h>
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/PictureDecoder.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "tests/render/RenderFixture.h"
+#include "tests/support/TempContent.h"
+
+namespace scrubtest {
+namespace {
+
+using eng::Color4B;
+
+constexpr int kSide = 40;
+
+// What a pixel of a test picture is, origin top left.
+using Pattern = std::function<Color4B(int x, int y)>;
+
+uint32_t argb(Color4B c) {
+    return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
+}
+
+std::string hex(uint32_t v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", v);
+    return text;
+}
+
+// How a test PNG is stored.
+struct PngKind {
+    int colourType;
+    int bitDepth;
+    bool interlaced = false;
+};
+
+// Writes `pattern` as a PNG of `kind`: grey kinds take the red channel,
+// palette kinds list the pattern's colours (with a transparency chunk when
+// one is see-through), 16-bit kinds repeat each byte.
+void writePng(const std::filesystem::path& path, PngKind kind, const Pattern& pattern) {
+    std::vector<Color4B> palette;
+    std::map<uint32_t, int> index;
+    std::vector<std::vector<png_byte>> rows(kSide);
+    const bool grey = !(kind.colourType & PNG_COLOR_MASK_COLOR);
+    const bool alpha = kind.colourType & PNG_COLOR_MASK_ALPHA;
+    const int bytes = kind.bitDepth / 8;
+    for (int y = 0; y < kSide; ++y) {
+        std::vector<png_byte>& row = rows[size_t(y)];
+        row.assign(size_t(kSide) * 8, 0);
+        for (int x = 0; x < kSide; ++x) {
+            Color4B c = pattern(x, y);
+            if (kind.colourType == PNG_COLOR_TYPE_PALETTE) {
+                auto [it, fresh] = index.emplace(argb(c), int(palette.size()));
+                if (fresh) palette.push_back(c);
+                // Palette entries packed at kind.bitDepth bits, leftmost first.
+                int perByte = 8 / kind.bitDepth, shift = 8 - kind.bitDepth * (x % perByte + 1);
+                row[size_t(x / perByte)] |= png_byte(it->second << shift);
+                continue;
+            }
+            std::vector<png_byte> channels;
+            if (grey) channels = {c.r};
+            else channels = {c.r, c.g, c.b};
+            if (alpha) channels.push_back(c.a);
+            size_t at = size_t(x) * channels.size() * size_t(bytes);
+            for (png_byte v : channels)
+                for (int b = 0; b < bytes; ++b) row[at++] = v;
+        }
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_init_io(png, file);
+    png_set_IHDR(png, info, kSide, kSide, kind.bitDepth, kind.colourType,
+                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> colours;
+    std::vector<png_byte> alphas;
+    for (Color4B c : palette) {
+        colours.push_back(png_color{c.r, c.g, c.b});
+        alphas.push_back(c.a);
+    }
+    if (!colours.empty()) png_set_PLTE(png, info, colours.data(), int(colours.size()));
+    bool seeThrough = false;
+    for (png_byte a : alphas) seeThrough = seeThrough || a != 255;
+    if (seeThrough) png_set_tRNS(png, info, alphas.data(), int(alphas.size()), nullptr);
+    std::vector<png_bytep> pointers;
+    for (auto& row : rows) pointers.push_back(row.data());
+    png_set_rows(png, info, pointers.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    std::fclose(file);
+}
+
+// Writes `pattern` (its red channel alone for grey) as a JPEG of quality 95.
+void writeJpeg(const std::filesystem::path& path, bool grey, const Pattern& pattern) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    jpeg_compress_struct jpeg{};
+    jpeg_error_mgr errors{};
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    jpeg_stdio_dest(&jpeg, file);
+    jpeg.image_width = kSide;
+    jpeg.image_height = kSide;
+    jpeg.input_components = grey ? 1 : 3;
+    jpeg.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, 95, TRUE);
+    jpeg_start_compress(&jpeg, TRUE);
+    std::vector<JSAMPLE> row(size_t(kSide) * 3);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            Color4B c = pattern(x, y);
+            if (grey) row[size_t(x)] = c.r;
+            else row[size_t(x) * 3] = c.r, row[size_t(x) * 3 + 1] = c.g, row[size_t(x) * 3 + 2] = c.b;
+        }
+        JSAMPROW pointer = row.data();
+        jpeg_write_scanlines(&jpeg, &pointer, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::fclose(file);
+}
+
+// Left half `left`, right half `right`.
+Pattern halves(Color4B left, Color4B right) {
+    return [left, right](int x, int) { return x < kSide / 2 ? left : right; };
+}
+
+const Color4B kClearBlue{0, 0, 255, 0}, kHalfBlue{0, 0, 255, 128}, kGrey{64, 64, 64, 255}, kLight{200, 200, 200, 255};
+
+struct Picture {
+    const char* file;
+    std::function<void(const std::filesystem::path&)> write;
+    Pattern pattern;    // what the decoded pixels should be
+    bool maySeeThrough;  // as told by the header
+    bool allOpaque;      // as found in the pixels
+    int tolerance;       // per channel: 0 for PNG, some for JPEG
+    bool lossy = false;  // a photo: the columns beside its seam are blurred
+};
+
+std::vector<Picture> pictures() {
+    auto png = [](PngKind kind, Pattern written) {
+        return [kind, written](const std::filesystem::path& p) { writePng(p, kind, written); };
+    };
+    auto jpeg = [](bool grey, Pattern written) {
+        return [grey, written](const std::filesystem::path& p) { writeJpeg(p, grey, written); };
+    };
+    // Every pixel different, so that an interlaced picture's passes must all land in place.
+    Pattern gradient = [](int x, int y) {
+        return Color4B{uint8_t(x * 6), uint8_t(y * 6), uint8_t(255 - x * 3), uint8_t(100 + x + y)};
+    };
+    Pattern opaqueRed = halves(kRed, Color4B{128, 0, 0, 255});
+    Pattern clearAndRed = halves(kClearBlue, kRed);
+    Pattern greyHalves = halves(kGrey, kLight);
+    Pattern greyAlpha = halves(Color4B{64, 64, 64, 128}, kLight);
+    Pattern blueAndHalf = halves(kBlue, kHalfBlue);
+    return {
+        {"rgba.png", png({PNG_COLOR_TYPE_RGBA, 8}, blueAndHalf), blueAndHalf, true, false, 0},
+        {"rgba-opaque.png", png({PNG_COLOR_TYPE_RGBA, 8}, opaqueRed), opaqueRed, true, true, 0},
+        {"rgb.png", png({PNG_COLOR_TYPE_RGB, 8}, opaqueRed), opaqueRed, false, true, 0},
+        {"palette.png", png({PNG_COLOR_TYPE_PALETTE, 4}, opaqueRed), opaqueRed, false, true, 0},
+        {"palette-clear.png", png({PNG_COLOR_TYPE_PALETTE, 8}, clearAndRed), clearAndRed, true, false, 0},
+        {"grey.png", png({PNG_COLOR_TYPE_GRAY, 8}, greyHalves), greyHalves, false, true, 0},
+        {"grey-alpha.png", png({PNG_COLOR_TYPE_GRAY_ALPHA, 8}, greyAlpha), greyAlpha, true, false, 0},
+        {"rgba16.png", png({PNG_COLOR_TYPE_RGBA, 16}, blueAndHalf), blueAndHalf, true, false, 0},
+        {"grey16.png", png({PNG_COLOR_TYPE_GRAY, 16}, greyHalves), greyHalves, false, true, 0},
+        {"interlaced.png", png({PNG_COLOR_TYPE_RGBA, 8, true}, gradient), gradient, true, false, 0},
+        {"photo.jpg", jpeg(false, opaqueRed), opaqueRed, false, true, 12, true},
+        {"grey-photo.jpg", jpeg(true, greyHalves), greyHalves, false, true, 12, true},
+    };
+}
+
+bool near(uint32_t got, uint32_t want, int tolerance) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        int a = int(got >> shift & 0xFF), b = int(want >> shift & 0xFF);
+        if (std::abs(a - b) > tolerance) return false;
+    }
+    return true;
+}
+
+class PictureDecodingTest : public RenderTest {
+protected:
+    std::filesystem::path write(const Picture& p) {
+        std::filesystem::path path = folder() / p.file;
+        p.write(path);
+        return path;
+    }
+    // A good picture cut off halfway through its pixel data, which starts at `dataMarker`.
+    void writeTruncated(const std::string& from, const std::string& dataMarker, const std::string& to) {
+        std::ifstream in(folder() / from, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t data = bytes.find(dataMarker);
+        ASSERT_NE(data, std::string::npos);
+        std::ofstream(folder() / to, std::ios::binary) << bytes.substr(0, data + (bytes.size() - data) / 2);
+    }
+    // A sprite of `file`, centred at (200, 200), drawn on a white ground.
+    void drawOnWhite(const std::string& file) {
+        director().reset();
+        eng::Scene* scene = runEmptyScene();
+        scene->addChild(eng::LayerColor::create(kWhite, 1024, 768));
+        eng::Sprite* sprite = eng::Sprite::create(file);
+        sprite->setPosition(200, 200);
+        scene->addChild(sprite);
+        canvas_.drawFrame(director());
+    }
+
+    eng::SoftwareCanvas canvas_{1024, 768};
+};
+
+TEST_F(PictureDecodingTest, EachKindOfPictureDecodesToTheWrittenArgbPixels) {
+    for (const Picture& p : pictures()) {
+        SCOPED_TRACE(p.file);
+        eng::PictureDecoder decoder(write(p).string());
+        ASSERT_TRUE(decoder.isOpen()) << decoder.error();
+        EXPECT_EQ(decoder.width(), kSide);
+        EXPECT_EQ(decoder.height(), kSide);
+        EXPECT_EQ(decoder.maySeeThrough(), p.maySeeThrough);
+        // Rows wider than the picture, as a texture's may be: the extra is left alone.
+        const int stride = kSide + 3;
+        std::vector<uint32_t> pixels(size_t(stride) * kSide, 0x12345678u);
+        bool allOpaque = !p.allOpaque;
+        ASSERT_TRUE(decoder.decodeInto(pixels.data(), stride * 4, &allOpaque)) << decoder.error();
+        EXPECT_EQ(allOpaque, p.allOpaque);
+        int wrong = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (p.lossy && std::abs(x - kSide / 2) <= 4) continue;
+                uint32_t got = pixels[size_t(y * stride + x)], want = argb(p.pattern(x, y));
+                if (!near(got, want, p.tolerance) && wrong++ < 3)
+                    ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << hex(got) << ", want " << hex(want);
+            }
+            EXPECT_EQ(pixels[size_t(y * stride + kSide)], 0x12345678u) << "row " << y << " overran";
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_FALSE(decoder.decodeInto(pixels.data(), stride * 4)) << "a second decoding";
+    }
+}
+
+TEST_F(PictureDecodingTest, EachKindOfPictureIsDrawnWithItsOwnColoursAndSeeThroughParts) {
+    for (const Picture& p : pictures()) {
+        SCOPED_TRACE(p.file);
+        write(p);
+        drawOnWhite(p.file);
+        // Probes in the middle of each half, away from a photo's blurred seam.
+        for (int x : {188, 212}) {
+            Color4B c = p.pattern(x - 180, 20);
+            float a = float(c.a) / 255;
+            auto over = [a](uint8_t v) { return uint8_t(std::lround(float(v) * a + 255 * (1 - a))); };
+            Color4B want{over(c.r), over(c.g), over(c.b), 255};
+            Color4B got = canvas_.pixelAt({float(x), 200});
+            EXPECT_TRUE(sameColor(got, want, std::max(3, p.tolerance)))
+                << "at x " << x << ": got " << describe(got) << ", want " << describe(want);
+        }
+    }
+}
+
+TEST_F(PictureDecodingTest, PictureBrokenPastItsHeaderShowsTheChequerboardAndIsNamedOnce) {
+    for (const Picture& p : pictures())
+        if (std::string(p.file) == "rgb.png" || std::string(p.file) == "photo.jpg") write(p);
+    writeTruncated("rgb.png", "IDAT", "cut.png");
+    writeTruncated("photo.jpg", "\xFF\xDA", "cut.jpg");  // the start of the scan
+    // The same PNG with its pixel data scrambled (its checksum no longer agrees).
+    {
+        std::ifstream in(folder() / "rgb.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t data = bytes.find("IDAT");
+        ASSERT_NE(data, std::string::npos);
+        for (size_t i = data + 10; i < data + 30 && i < bytes.size(); ++i) bytes[i] = char(bytes[i] ^ 0x5A);
+        std::ofstream(folder() / "scrambled.png", std::ios::binary) << bytes;
+    }
+    for (const char* file : {"cut.png", "cut.jpg", "scrambled.png"}) {
+        SCOPED_TRACE(file);
+        eng::PictureDecoder decoder((folder() / file).string());
+        ASSERT_TRUE(decoder.isOpen()) << "the header is whole: " << decoder.error();
+        std::vector<uint32_t> pixels(size_t(kSide) * kSide);
+        EXPECT_FALSE(decoder.decodeInto(pixels.data(), kSide * 4));
+        EXPECT_FALSE(decoder.error().empty());
+
+        LogCatcher log;
+        drawOnWhite(file);
+        // The sprite keeps the size its header gives; the chequerboard stands in its place.
+        eng::Texture2D* texture = eng::TextureCache::getInstance().getTextureForKey(file);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->getPixelsWide(), kSide);
+        EXPECT_FALSE(texture->isPlaceholder());
+        // Squares of 5 design points from the top left (64 pixels shown in 40): white, then magenta.
+        EXPECT_COLOR(canvas_.pixelAt({182, 218}), kWhite);
+        EXPECT_COLOR(canvas_.pixelAt({187, 218}), (Color4B{255, 0, 255, 255}));
+        EXPECT_COLOR(canvas_.pixelAt({187, 213}), kWhite);
+        canvas_.drawFrame(director());
+        EXPECT_EQ(log.count(file), 1) << log.all();
+        EXPECT_EQ(log.count(), 1) << log.all();
+    }
+}
+
+TEST_F(PictureDecodingTest, FileThatIsNoPictureIsRefusedAtItsHeader) {
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"empty.png", ""},
+        {"text.png", "not a picture at all"},
+        {"signature-only.png", std::string("\x89PNG\r\n\x1a\n", 8)},
+        {"marker-only.jpg", std::string("\xFF\xD8\xFF", 3)},
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        std::ofstream(folder() / name, std::ios::binary) << bytes;
+        eng::PictureDecoder decoder((folder() / name).string());
+        EXPECT_FALSE(decoder.isOpen());
+        EXPECT_FALSE(decoder.error().empty());
+        uint32_t pixel = 0;
+        EXPECT_FALSE(decoder.decodeInto(&pixel, 4));
+    }
+    eng::PictureDecoder missing((folder() / "not-there.png").string());
+    EXPECT_FALSE(missing.isOpen());
+}
+
+} // namespace
+} // namespace scrubtest
