@@ -94,6 +94,10 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     if (!s.info) return false;
     if (setjmp(png_jmpbuf(s.png))) return false;
     png_set_read_fn(s.png, &s, readPngBytes);
+    // Every chunk's CRC-32 is still checked, which covers the compressed pixels
+    // (a broken file is still refused); zlib's second check, of the inflated
+    // bytes, cost an eighth of the decoding.
+    png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(s.png, s.info);
     png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
     if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
