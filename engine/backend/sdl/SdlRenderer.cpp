@@ -221,6 +221,17 @@ Uint32 outputLayout(SDL_Renderer* renderer) {
 
 bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * (1 + scale); }
 
+// The output pixels of an axis-aligned box: its edges rounded, so boxes that meet
+// share their edge and leave no gap or overlap.
+SDL_Rect pixelRect(float minX, float minY, float maxX, float maxY) {
+    SDL_Rect r;
+    r.x = int(std::lround(minX));
+    r.y = int(std::lround(minY));
+    r.w = int(std::lround(maxX)) - r.x;
+    r.h = int(std::lround(maxY)) - r.y;
+    return r;
+}
+
 // One axis of cutStretchedCopy: the copy [d0, d0 + dLen) of source [s0, s0 + sLen)
 // cut to [0, out), the source widened to whole pixels. False when nothing is seen.
 bool cutAxis(int& s0, int& sLen, int& d0, int& dLen, int out, bool mirror) {
@@ -425,11 +436,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             ++stats_.culled;
             return;
         }
-        SDL_Rect dst;
-        dst.x = int(std::lround(minX));
-        dst.y = int(std::lround(minY));
-        dst.w = int(std::lround(maxX)) - dst.x;
-        dst.h = int(std::lround(maxY)) - dst.y;
+        SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
         if (dst.w <= 0 || dst.h <= 0) return;
         SDL_Rect src;
         src.x = int(std::lround(sx0));
@@ -512,11 +519,7 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
             ++stats_.culled;
             return;
         }
-        SDL_Rect dst;
-        dst.x = int(std::lround(minX));
-        dst.y = int(std::lround(minY));
-        dst.w = int(std::lround(maxX)) - dst.x;
-        dst.h = int(std::lround(maxY)) - dst.y;
+        SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
         if (dst.w <= 0 || dst.h <= 0) return;
         if (software_ && blend_ == BlendMode::Alpha && color.a < 255 && dst.w * dst.h >= kVeilArea &&
             fillWithVeil(dst, color)) {
