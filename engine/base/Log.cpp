@@ -9,9 +9,7 @@ namespace eng {
 
 namespace {
 LogSink& sink() {
-    static LogSink current = [](LogPriority p, const std::string& tag, const std::string& message) {
-        std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(p), tag.c_str(), message.c_str());
-    };
+    static LogSink current = writeLogToStderr;
     return current;
 }
 } // namespace
@@ -33,6 +31,10 @@ void logPrint(LogPriority priority, const char* tag, const char* format, ...) {
     const std::string message = formatStringV(format, args);
     va_end(args);
     if (sink()) sink()(priority, tag ? tag : "", message);
+}
+
+void writeLogToStderr(LogPriority priority, const std::string& tag, const std::string& message) {
+    std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(priority), tag.c_str(), message.c_str());
 }
 
 void setLogSink(LogSink newSink) { sink() = std::move(newSink); }

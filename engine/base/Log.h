@@ -15,9 +15,11 @@ char logPriorityLetter(LogPriority priority);
 void logPrint(LogPriority priority, const char* tag, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-// Where log lines go. The default writes "P/TAG: MESSAGE" to standard error.
+// Where log lines go. The default is writeLogToStderr.
 using LogSink = std::function<void(LogPriority, const std::string& tag, const std::string& message)>;
 void setLogSink(LogSink sink);
+// Writes "P/TAG: MESSAGE" and a line end to standard error.
+void writeLogToStderr(LogPriority priority, const std::string& tag, const std::string& message);
 
 // Engine messages (missing files, malformed descriptions) use this tag.
 inline constexpr const char* kEngineLogTag = "engine";

@@ -24,10 +24,6 @@ bool isBlank(char c) { return c == ' ' || c == '\t'; }
 // The touch the script moves: one finger.
 constexpr int kScriptTouchId = 0;
 
-void writeLogToStderr(LogPriority priority, const std::string& tag, const std::string& message) {
-    std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(priority), tag.c_str(), message.c_str());
-}
-
 // A stored value on one output line: line breaks are written as \n and \r.
 std::string oneLine(const std::string& value) {
     std::string out;
