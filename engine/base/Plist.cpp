@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Utf8.h"
+
 namespace eng {
 
 PlistValue PlistValue::makeString(std::string text, Type type) {
@@ -280,24 +282,6 @@ private:
         }
     }
 
-    static void appendUtf8(std::string& out, unsigned long code) {
-        if (code < 0x80) {
-            out.push_back(char(code));
-        } else if (code < 0x800) {
-            out.push_back(char(0xC0 | (code >> 6)));
-            out.push_back(char(0x80 | (code & 0x3F)));
-        } else if (code < 0x10000) {
-            out.push_back(char(0xE0 | (code >> 12)));
-            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (code & 0x3F)));
-        } else {
-            out.push_back(char(0xF0 | (code >> 18)));
-            out.push_back(char(0x80 | ((code >> 12) & 0x3F)));
-            out.push_back(char(0x80 | ((code >> 6) & 0x3F)));
-            out.push_back(char(0x80 | (code & 0x3F)));
-        }
-    }
-
     bool decodeEntity(std::string& out) {
         size_t semi = s_.find(';', pos_);
         if (semi == std::string::npos || semi - pos_ > 12) {
@@ -322,7 +306,7 @@ private:
             bool valid = !digits.empty() && end == digits.c_str() + digits.size() && code > 0 &&
                          code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
             if (valid) {
-                appendUtf8(out, code);
+                appendUtf8(out, uint32_t(code));
                 advance(semi + 1 - pos_);
                 return true;
             }

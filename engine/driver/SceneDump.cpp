@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Utf8.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
@@ -32,28 +33,6 @@ std::string number(double value) {
     return out;
 }
 
-namespace {
-// Length of the valid UTF-8 sequence at text[i], or 0 when it is not one.
-size_t utf8Length(const std::string& text, size_t i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    size_t length;
-    unsigned minimum;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2, minimum = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, minimum = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, minimum = 0x10000;
-    else return 0;
-    if (i + length > text.size()) return 0;
-    unsigned code = lead & (0xFF >> (length + 1));
-    for (size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-} // namespace
-
 std::string quoted(const std::string& text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -61,7 +40,8 @@ std::string quoted(const std::string& text) {
     for (size_t i = 0; i < text.size();) {
         unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
-            size_t length = utf8Length(text, i);
+            uint32_t code = 0;
+            size_t length = readUtf8(text, i, code);
             if (length == 0) {
                 out += "\\ufffd";
                 ++i;

@@ -76,7 +76,4 @@ private:
     mutable std::set<uint32_t> reportedMissing_;
 };
 
-// The code points of UTF-8 text; a malformed byte counts as U+FFFD.
-std::vector<uint32_t> decodeUtf8(const std::string& text);
-
 } // namespace eng

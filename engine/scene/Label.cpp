@@ -8,6 +8,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/scene/BitmapFont.h"
 
 namespace eng {
