@@ -19,6 +19,9 @@ struct Affine {
                 a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
 
+    // False when the transform squashes the plane flat (a node at scale 0).
+    bool isInvertible() const { return a * d - b * c != 0; }
+
     Affine inverse() const {
         float det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};  // a node at scale 0 has no inverse

@@ -154,6 +154,13 @@ Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTran
 
 Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
+bool Node::containsScenePoint(Vec2 sceneLocation) const {
+    Affine toWorld = getNodeToWorldTransform();
+    if (!toWorld.isInvertible()) return false;
+    const Size& size = getContentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(toWorld.inverse().apply(sceneLocation));
+}
+
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, size_.width, size_.height));
 }

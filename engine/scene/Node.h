@@ -97,6 +97,9 @@ public:
     Affine getWorldToNodeTransform() const;
     Vec2 convertToNodeSpace(Vec2 worldPoint) const;
     Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    // Whether a scene point falls on the content rectangle; a node squashed to nothing
+    // (scale 0 on an axis, here or above) covers no point at all.
+    bool containsScenePoint(Vec2 sceneLocation) const;
 
     // Axis-aligned box of the content in the parent's frame. For a rotated node it
     // encloses the rotated content; at scale 0 it is a point at the position.

@@ -197,8 +197,7 @@ void ListView::update(float dt) {
 
 float ListView::axisOf(Vec2 sceneLocation) const {
     Affine toWorld = getNodeToWorldTransform();
-    Vec2 local = toWorld.a * toWorld.d - toWorld.b * toWorld.c != 0 ? toWorld.inverse().apply(sceneLocation)
-                                                                      : sceneLocation;
+    Vec2 local = toWorld.isInvertible() ? toWorld.inverse().apply(sceneLocation) : sceneLocation;
     return direction_ == Direction::Vertical ? local.y : -local.x;
 }
 

@@ -54,10 +54,7 @@ MenuItem* Menu::getItemForTouch(Vec2 sceneLocation) const {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        // An item squashed to nothing (scale 0, here or above) covers no point.
-        Affine toWorld = item->getNodeToWorldTransform();
-        if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) continue;
-        if (item->rect().containsPoint(item->convertToNodeSpace(sceneLocation))) return item;
+        if (item->containsScenePoint(sceneLocation)) return item;
     }
     return nullptr;
 }

@@ -6,19 +6,6 @@
 
 namespace eng::ui {
 
-namespace {
-
-// Whether a scene point falls on the node's content; a node squashed to nothing
-// (scale 0 on an axis, here or above) covers no point at all.
-bool nodeContains(const Node& node, Vec2 sceneLocation) {
-    Affine toWorld = node.getNodeToWorldTransform();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
-    const Size& size = node.getContentSize();
-    return Rect(0, 0, size.width, size.height).containsPoint(toWorld.inverse().apply(sceneLocation));
-}
-
-} // namespace
-
 bool Widget::init() {
     setAnchorPoint({0.5f, 0.5f});
     return true;
@@ -71,10 +58,10 @@ void Widget::setSwallowTouches(bool swallow) {
 }
 
 bool Widget::hitTest(Vec2 sceneLocation) const {
-    if (!nodeContains(*this, sceneLocation)) return false;
+    if (!containsScenePoint(sceneLocation)) return false;
     for (const Node* p = getParent(); p; p = p->getParent()) {
         auto* widget = dynamic_cast<const Widget*>(p);
-        if (widget && widget->isClippingEnabled() && !nodeContains(*widget, sceneLocation)) return false;
+        if (widget && widget->isClippingEnabled() && !widget->containsScenePoint(sceneLocation)) return false;
     }
     return true;
 }
