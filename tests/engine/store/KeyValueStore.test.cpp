@@ -2,13 +2,13 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SystemServices.h"
+#include "tests/support/TempContent.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,12 +31,6 @@ constexpr std::time_t kFixedNow = 1700000000;
 class FixedClock : public eng::SystemServices {
 public:
     std::time_t now() override { return kFixedNow; }
-};
-
-struct LogLine {
-    eng::LogPriority priority;
-    std::string tag;
-    std::string message;
 };
 
 std::string readFile(const fs::path& path) {
@@ -69,17 +63,11 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "kvstore-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
-        eng::setLogSink([this](eng::LogPriority p, const std::string& tag, const std::string& message) {
-            logs_.push_back({p, tag, message});
-        });
         eng::setSystemServices(std::make_unique<FixedClock>());
     }
 
     void TearDown() override {
         eng::setSystemServices(nullptr);
-        eng::setLogSink([](eng::LogPriority p, const std::string& tag, const std::string& message) {
-            std::fprintf(stderr, "%c/%s: %s\n", eng::logPriorityLetter(p), tag.c_str(), message.c_str());
-        });
         std::error_code ec;
         fs::remove_all(folder_, ec);
     }
@@ -102,14 +90,15 @@ protected:
     }
 
     int warningsNaming(const std::string& text) const {
-        return static_cast<int>(std::count_if(logs_.begin(), logs_.end(), [&](const LogLine& l) {
+        const auto& lines = logs_.lines();
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const auto& l) {
             return l.priority >= eng::LogPriority::Warn && l.tag == eng::kEngineLogTag &&
                    l.message.find(text) != std::string::npos;
         }));
     }
 
     fs::path folder_;
-    std::vector<LogLine> logs_;
+    scrubtest::LogCatcher logs_;
 };
 
 TEST_F(KeyValueStoreTest, TrickyKeysAndValuesSurviveAReopen) {
