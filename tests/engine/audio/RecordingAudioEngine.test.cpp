@@ -3,28 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <vector>
 
-#include <unistd.h>
-
-#include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "tests/support/TempContent.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class RecordingAudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("scrub-audio-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        for (const char* name : {"theme.mp3", "tap.mp3", "cheer.mp3"}) std::ofstream(folder / name) << "x";
-        previousRoot = eng::FileUtils::getInstance().getContentRoot();
-        eng::FileUtils::getInstance().setContentRoot(folder.string());
+        for (const char* name : {"theme.mp3", "tap.mp3", "cheer.mp3"}) content.write(name, "x");
         eng::setLogSink([this](eng::LogPriority, const std::string& tag, const std::string& message) {
             lines.push_back("log " + tag + ": " + message);
         });
@@ -33,12 +23,9 @@ protected:
         eng::setLogSink([](eng::LogPriority p, const std::string& tag, const std::string& message) {
             std::fprintf(stderr, "%c/%s: %s\n", eng::logPriorityLetter(p), tag.c_str(), message.c_str());
         });
-        eng::FileUtils::getInstance().setContentRoot(previousRoot);
-        fs::remove_all(folder);
     }
 
-    fs::path folder;
-    std::string previousRoot;
+    scrubtest::TempContent content;
     std::vector<std::string> lines;
     eng::RecordingAudioEngine audio{[this](const std::string& line) { lines.push_back(line); }};
 };
