@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -25,6 +26,10 @@ namespace scrubtest {
 namespace {
 using Clock = std::chrono::steady_clock;
 
+Clock::time_point deadlineAfter(double seconds) {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 double secondsLeft(Clock::time_point deadline) {
     return std::chrono::duration<double>(deadline - Clock::now()).count();
 }
@@ -36,8 +41,14 @@ std::string GameProcess::scratchDir() {
     std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/scrub-XXXXXX");
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
+    // Callers remove the folder when they are done: falling back to a shared one
+    // (all of /tmp) would delete other people's files, so stop here instead.
     const char* made = mkdtemp(name.data());
-    return made ? made : "/tmp";
+    if (!made) {
+        std::fprintf(stderr, "cannot make a scratch folder %s: %s\n", pattern.c_str(), std::strerror(errno));
+        std::abort();
+    }
+    return made;
 }
 
 GameProcess::GameProcess(const std::vector<std::string>& extraArgs, bool withDefaults) {
@@ -110,8 +121,7 @@ void GameProcess::send(const std::string& line) {
 
 std::string GameProcess::readLine(double timeoutSeconds) {
     timedOut_ = false;
-    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(timeoutSeconds));
+    const auto deadline = deadlineAfter(timeoutSeconds);
     while (true) {
         size_t end = buffer_.find('\n');
         if (end != std::string::npos) {
@@ -151,8 +161,7 @@ std::string GameProcess::readLine(double timeoutSeconds) {
 }
 
 std::string GameProcess::readLineStartingWith(const std::string& prefix, double timeoutSeconds) {
-    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(timeoutSeconds));
+    const auto deadline = deadlineAfter(timeoutSeconds);
     while (true) {
         double left = secondsLeft(deadline);
         if (left <= 0) {
@@ -173,8 +182,7 @@ void GameProcess::closeInput() {
 int GameProcess::finish(double timeoutSeconds) {
     if (finished_) return exitCode_;
     closeInput();
-    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double>(timeoutSeconds));
+    const auto deadline = deadlineAfter(timeoutSeconds);
     while (!atEnd_ && secondsLeft(deadline) > 0) {
         readLine(secondsLeft(deadline));
         if (timedOut_) break;
