@@ -16,6 +16,7 @@
 #include "engine/ui/MenuItem.h"
 #include "frame/Design.h"
 #include "frame/Destinations.h"
+#include "frame/SceneWithLayer.h"
 
 int setting_panel_open_mode = 0;
 bool is_music_on = true;
@@ -198,11 +199,7 @@ void SettingsPanel::panel_clicked(eng::Ref* sender) {
 
 Setting_Playarea* Setting_Playarea::create() { return eng::makeAutoreleased<Setting_Playarea>(); }
 
-eng::Scene* Setting_Playarea::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Setting_Playarea* panel = create()) scene->addChild(panel);
-    return scene;
-}
+eng::Scene* Setting_Playarea::scene() { return sceneWithLayer<Setting_Playarea>(); }
 
 bool Setting_Playarea::init() {
     if (!eng::Layer::init()) return false;
@@ -222,11 +219,7 @@ void Setting_Playarea::Setting_keyBackClicked1(float) { leaveIfBackConfirmed(&cr
 
 Baby_setting_panel* Baby_setting_panel::create() { return eng::makeAutoreleased<Baby_setting_panel>(); }
 
-eng::Scene* Baby_setting_panel::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Baby_setting_panel* panel = create()) scene->addChild(panel);
-    return scene;
-}
+eng::Scene* Baby_setting_panel::scene() { return sceneWithLayer<Baby_setting_panel>(); }
 
 bool Baby_setting_panel::init() {
     if (!eng::Layer::init()) return false;

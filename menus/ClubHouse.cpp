@@ -1,14 +1,10 @@
 #include "menus/ClubHouse.h"
 
-#include "engine/scene/Scene.h"
 #include "frame/Design.h"
+#include "frame/SceneWithLayer.h"
 #include "frame/SettingsPanel.h"
 
-eng::Scene* ClubHouse::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (ClubHouse* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* ClubHouse::createScene() { return sceneWithLayer<ClubHouse>(); }
 
 ClubHouse* ClubHouse::create() { return eng::makeAutoreleased<ClubHouse>(); }
 

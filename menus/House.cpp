@@ -1,14 +1,10 @@
 #include "menus/House.h"
 
-#include "engine/scene/Scene.h"
 #include "frame/Design.h"
+#include "frame/SceneWithLayer.h"
 #include "frame/SettingsPanel.h"
 
-eng::Scene* House::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (House* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* House::createScene() { return sceneWithLayer<House>(); }
 
 House* House::create() { return eng::makeAutoreleased<House>(); }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "frame/Design.h"
+#include "frame/SceneWithLayer.h"
 #include "frame/SettingsPanel.h"
 
 namespace {
@@ -52,11 +53,7 @@ eng::MenuItemSprite* pictureButton(const std::string& file, eng::MenuItem::Callb
 
 } // namespace
 
-eng::Scene* LevelScreen::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (LevelScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* LevelScreen::createScene() { return sceneWithLayer<LevelScreen>(); }
 
 LevelScreen* LevelScreen::create() { return eng::makeAutoreleased<LevelScreen>(); }
 

@@ -7,13 +7,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
+#include "frame/SceneWithLayer.h"
 #include "frame/SettingsPanel.h"
 
-eng::Scene* MainScreen::createScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (MainScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* MainScreen::createScene() { return sceneWithLayer<MainScreen>(); }
 
 MainScreen* MainScreen::create() { return eng::makeAutoreleased<MainScreen>(); }
 

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "frame/SceneWithLayer.h"
 
 std::vector<std::string> SplashScreen::imageList;
 std::vector<std::string> SplashScreen::plistList;
@@ -26,11 +27,7 @@ constexpr StoredInt kOutfitKeys[] = {
 };
 } // namespace
 
-eng::Scene* SplashScreen::scene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (SplashScreen* layer = create()) scene->addChild(layer);
-    return scene;
-}
+eng::Scene* SplashScreen::scene() { return sceneWithLayer<SplashScreen>(); }
 
 SplashScreen* SplashScreen::create() { return eng::makeAutoreleased<SplashScreen>(); }
 

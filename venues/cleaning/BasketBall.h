@@ -7,7 +7,7 @@
 
 class BasketBall : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<BasketBall>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<BasketBall>(); }
     static BasketBall* create() { return createVenue<BasketBall>(); }
     BasketBall();
     // What the place is made of; the player of the tests reads it too.

@@ -6,7 +6,7 @@
 
 class BedRoom : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<BedRoom>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<BedRoom>(); }
     static BedRoom* create() { return createVenue<BedRoom>(); }
     BedRoom();
     // What the place is made of; the player of the tests reads it too.

@@ -16,6 +16,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
 #include "frame/SceneFrame.h"
+#include "frame/SceneWithLayer.h"
 #include "venues/cleaning/VenueDef.h"
 
 namespace eng {
@@ -165,14 +166,8 @@ private:
     eng::ParticleSystem* phaseBurst_ = nullptr;
 };
 
-// The two factories every place has: Gym::create() and Gym::createScene().
+// Gym::create() for every place; Gym::createScene() is sceneWithLayer<Gym>().
 template <class Venue>
 Venue* createVenue() {
     return eng::makeAutoreleased<Venue>();
-}
-template <class Venue>
-eng::Scene* createVenueScene() {
-    eng::Scene* scene = eng::Scene::create();
-    if (Venue* venue = createVenue<Venue>()) scene->addChild(venue);
-    return scene;
 }

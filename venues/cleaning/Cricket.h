@@ -6,7 +6,7 @@
 
 class Cricket : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<Cricket>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<Cricket>(); }
     static Cricket* create() { return createVenue<Cricket>(); }
     Cricket();
     // What the place is made of; the player of the tests reads it too.

@@ -6,7 +6,7 @@
 
 class Farm : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<Farm>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<Farm>(); }
     static Farm* create() { return createVenue<Farm>(); }
     Farm();
     // What the place is made of; the player of the tests reads it too.

@@ -6,7 +6,7 @@
 
 class FootBall : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<FootBall>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<FootBall>(); }
     static FootBall* create() { return createVenue<FootBall>(); }
     FootBall();
     // What the place is made of; the player of the tests reads it too.

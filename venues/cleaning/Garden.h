@@ -6,7 +6,7 @@
 
 class Garden : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<Garden>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<Garden>(); }
     static Garden* create() { return createVenue<Garden>(); }
     Garden();
     // What the place is made of; the player of the tests reads it too.

@@ -6,7 +6,7 @@
 
 class Gym : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<Gym>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<Gym>(); }
     static Gym* create() { return createVenue<Gym>(); }
     Gym();
     // What the place is made of; the player of the tests reads it too.

@@ -7,7 +7,7 @@
 
 class PlayGround : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<PlayGround>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<PlayGround>(); }
     static PlayGround* create() { return createVenue<PlayGround>(); }
     PlayGround();
     // What the place is made of; the player of the tests reads it too.

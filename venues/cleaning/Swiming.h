@@ -6,7 +6,7 @@
 
 class Swiming : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<Swiming>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<Swiming>(); }
     static Swiming* create() { return createVenue<Swiming>(); }
     Swiming();
     // What the place is made of; the player of the tests reads it too.

@@ -7,7 +7,7 @@
 
 class Theater : public CleaningVenue {
 public:
-    static eng::Scene* createScene() { return createVenueScene<Theater>(); }
+    static eng::Scene* createScene() { return sceneWithLayer<Theater>(); }
     static Theater* create() { return createVenue<Theater>(); }
     Theater();
     // What the place is made of; the player of the tests reads it too.

@@ -143,7 +143,7 @@ cleaning::VenueDef TableVenue::next;
 
 eng::Scene* TableVenue::createScene(const cleaning::VenueDef& def) {
     next = def;
-    return createVenueScene<TableVenue>();
+    return sceneWithLayer<TableVenue>();
 }
 
 cleaning::VenueDef TableVenue::smallDef() {
