@@ -7,7 +7,6 @@
 //   LogCatcher logs;                     // every log line from now on, until it goes
 //   EXPECT_EQ(logs.count("fire.plist"), 1);
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -81,11 +80,7 @@ public:
             lines_.push_back({p, tag, message});
         });
     }
-    ~LogCatcher() {
-        eng::setLogSink([](eng::LogPriority p, const std::string& tag, const std::string& message) {
-            std::fprintf(stderr, "%c/%s: %s\n", eng::logPriorityLetter(p), tag.c_str(), message.c_str());
-        });
-    }
+    ~LogCatcher() { eng::setLogSink(eng::writeLogToStderr); }
     LogCatcher(const LogCatcher&) = delete;
     LogCatcher& operator=(const LogCatcher&) = delete;
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -19,11 +18,7 @@ protected:
             lines.push_back("log " + tag + ": " + message);
         });
     }
-    void TearDown() override {
-        eng::setLogSink([](eng::LogPriority p, const std::string& tag, const std::string& message) {
-            std::fprintf(stderr, "%c/%s: %s\n", eng::logPriorityLetter(p), tag.c_str(), message.c_str());
-        });
-    }
+    void TearDown() override { eng::setLogSink(eng::writeLogToStderr); }
 
     scrubtest::TempContent content;
     std::vector<std::string> lines;
