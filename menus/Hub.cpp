@@ -1,8 +1,6 @@
 #include "menus/Hub.h"
 
 #include "core/GameController.h"
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventListener.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/MenuItem.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
+#include "menus/PictureButton.h"
 
 bool Hub::buildHub(const HubDef& def) {
     setName(def.name);
@@ -34,10 +33,8 @@ bool Hub::buildHub(const HubDef& def) {
     std::vector<eng::MenuItem*> items;
     roomScenes_.clear();
     for (const HubRoom& room : def.rooms) {
-        eng::Sprite* pressed = eng::Sprite::create(room.picture);
-        pressed->setOpacity(200);
-        eng::MenuItemSprite* button = eng::MenuItemSprite::create(
-            eng::Sprite::create(room.picture), pressed, [this](eng::Ref* sender) { call_Setting_Option(sender); });
+        eng::MenuItemSprite* button =
+            pictureButton(room.picture, [this](eng::Ref* sender) { call_Setting_Option(sender); });
         button->setPosition(w / 2 + room.dx, h / 2 + room.dy);
         button->setTag(int(roomButtons.size()));
         roomButtons.push_back(button);
@@ -76,9 +73,8 @@ int Hub::sceneForRoom(int tag) const {
 }
 
 void Hub::call_Setting_Option(eng::Ref* sender) {
-    auto* button = dynamic_cast<eng::Node*>(sender);
-    if (!button || button->getNumberOfRunningActions() > 0) return;
-    button->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.05f), eng::ScaleTo::create(0.2f, 1.0f)));
+    eng::Node* button = pulseTappedButton(sender);
+    if (!button) return;
     const int id = sceneForRoom(button->getTag());
     if (id >= 0) GameController::getInstance()->createScene(id, 0, 0);
 }

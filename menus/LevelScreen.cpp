@@ -4,7 +4,6 @@
 
 #include "bridge/AdmobHelper.h"
 #include "core/GameController.h"
-#include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -18,6 +17,7 @@
 #include "frame/Design.h"
 #include "frame/SceneWithLayer.h"
 #include "frame/SettingsPanel.h"
+#include "menus/PictureButton.h"
 
 namespace {
 
@@ -43,13 +43,6 @@ constexpr Place kPlaces[LevelScreen::kPlaceCount] = {
 };
 
 constexpr const char* kLogTag = "LevelScreen";
-
-// A picture button: the picture, and the same picture a little see-through while pressed.
-eng::MenuItemSprite* pictureButton(const std::string& file, eng::MenuItem::Callback callback) {
-    eng::Sprite* pressed = eng::Sprite::create(file);
-    pressed->setOpacity(200);
-    return eng::MenuItemSprite::create(eng::Sprite::create(file), pressed, std::move(callback));
-}
 
 } // namespace
 
@@ -148,10 +141,8 @@ bool LevelScreen::init() {
 }
 
 void LevelScreen::callLevel(eng::Ref* sender) {
-    auto* button = dynamic_cast<eng::Node*>(sender);
-    if (!button || button->getNumberOfRunningActions() > 0) return;
-    button->runAction(eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.05f), eng::ScaleTo::create(0.2f, 1.0f)));
-
+    eng::Node* button = pulseTappedButton(sender);
+    if (!button) return;
     const int id = sceneForTag(button->getTag());
     if (id < 0) return;
     GameController* game = GameController::getInstance();
