@@ -145,8 +145,6 @@ Rect ListView::getClippingRect() const {
     return getNodeToWorldTransform().applyToRect(Rect(0, 0, size.width, size.height));
 }
 
-bool ListView::hitTest(Vec2 sceneLocation) const { return Widget::hitTest(sceneLocation); }
-
 // ---- moving to the ends ------------------------------------------------------------
 
 void ListView::jumpToEnd(bool start) {

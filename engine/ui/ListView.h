@@ -75,7 +75,6 @@ public:
     void setContentSize(Size size) override;
     void onEnter() override;
     void update(float dt) override;
-    bool hitTest(Vec2 sceneLocation) const override;
 
     static constexpr float kDragThreshold = 10;
     static constexpr float kBounceBackSeconds = 0.3f;
