@@ -6,28 +6,21 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/BitmapFont.h"
+#include "tests/support/ReadFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using scrubtest::readFile;
 
 const fs::path kPack = SCRUB_CONTENT_DIR;
-
-std::string readText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<fs::path> packFiles(const std::string& extension) {
     std::vector<fs::path> files;
@@ -39,7 +32,7 @@ std::vector<fs::path> packFiles(const std::string& extension) {
 
 std::unique_ptr<eng::ParticleConfig> loadDescription(const std::string& name) {
     std::string error;
-    auto config = eng::parseParticleConfig(readText(kPack / name), &error);
+    auto config = eng::parseParticleConfig(readFile(kPack / name), &error);
     EXPECT_TRUE(config) << name << ": " << error;
     return config;
 }
@@ -50,7 +43,7 @@ TEST(PackLoads, EveryParticleDescriptionParsesAndItsPictureIsInThePack) {
     for (const fs::path& path : descriptions) {
         SCOPED_TRACE(path.filename().string());
         std::string error;
-        auto config = eng::parseParticleConfig(readText(path), &error);
+        auto config = eng::parseParticleConfig(readFile(path), &error);
         ASSERT_TRUE(config) << error;
         EXPECT_GT(config->maxParticles, 0);
         EXPECT_LE(config->maxParticles, eng::kMaxParticlesLimit);
@@ -86,7 +79,7 @@ TEST(PackLoads, BalloonsRiseForever) {
 TEST(PackLoads, TheCounterFontHasDigitsAndLettersInsideItsPage) {
     std::string error;
     const fs::path fnt = kPack / "game_level_text.fnt";
-    auto font = eng::BitmapFont::parse(readText(fnt), fnt.string(), &error);
+    auto font = eng::BitmapFont::parse(readFile(fnt), fnt.string(), &error);
     ASSERT_TRUE(font) << error;
     ASSERT_EQ(font->getPageFiles().size(), 1u);
     const fs::path page = kPack / font->getPageFiles()[0];

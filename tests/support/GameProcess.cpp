@@ -1,4 +1,5 @@
 #include "tests/support/GameProcess.h"
+#include "tests/support/ReadFile.h"
 
 #include <cerrno>
 #include <chrono>
@@ -6,8 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -205,11 +204,6 @@ int GameProcess::finish(double timeoutSeconds) {
     return exitCode_;
 }
 
-std::string GameProcess::errorOutput() const {
-    std::ifstream in(errPath_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string GameProcess::errorOutput() const { return readFile(errPath_); }
 
 } // namespace scrubtest

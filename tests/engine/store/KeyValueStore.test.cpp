@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SystemServices.h"
+#include "tests/support/ReadFile.h"
 #include "tests/support/TempContent.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -26,19 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using scrubtest::readFile;
+
 constexpr std::time_t kFixedNow = 1700000000;
 
 class FixedClock : public eng::SystemServices {
 public:
     std::time_t now() override { return kFixedNow; }
 };
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void writeFile(const fs::path& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
