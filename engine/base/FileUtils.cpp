@@ -13,6 +13,11 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
+std::string folderOfContentName(const std::string& name) {
+    size_t slash = name.find_last_of('/');
+    return slash == std::string::npos ? "" : name.substr(0, slash + 1);
+}
+
 void FileUtils::setContentRoot(const std::string& folder) { root_ = folder; }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -28,4 +28,8 @@ private:
     std::set<std::string> reported_;
 };
 
+// The folder part of a content name with its trailing '/' ("" for a name at the top), so that
+// a file another one names (a font's page, an emitter's picture) is looked up beside it.
+std::string folderOfContentName(const std::string& name);
+
 } // namespace eng

@@ -132,11 +132,6 @@ uint64_t seedFromName(const std::string& name) {
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 } // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
@@ -175,7 +170,7 @@ void ParticleSystem::applyConfig(const ParticleConfig& config) {
     Texture2D* texture = nullptr;
     if (!config_.textureFileName.empty()) {
         const std::string& name = config_.textureFileName;
-        texture = TextureCache::getInstance().addImage(name.front() == '/' ? name : folderOf(file_) + name);
+        texture = TextureCache::getInstance().addImage(name.front() == '/' ? name : folderOfContentName(file_) + name);
         texture->retain();
     }
     if (texture_) texture_->release();

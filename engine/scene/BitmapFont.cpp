@@ -67,11 +67,6 @@ bool readInt(const Line& line, const char* key, int& out) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 constexpr int kMaxPages = 256;
 
 std::map<std::string, std::shared_ptr<const BitmapFont>>& fontCache() {
@@ -119,7 +114,7 @@ std::shared_ptr<const BitmapFont> BitmapFont::parse(const std::string& text, con
             auto file = line.values.find("file");
             if (file == line.values.end() || file->second.empty()) return fail(number, "page line without a file");
             if (int(font->pages_.size()) <= id) font->pages_.resize(size_t(id) + 1);
-            font->pages_[size_t(id)] = folderOf(fntFile) + file->second;
+            font->pages_[size_t(id)] = folderOfContentName(fntFile) + file->second;
         } else if (line.tag == "char") {
             if (!line.values.count("id")) return fail(number, "char line without id");
             int id = -1, x = 0, y = 0, w = 0, h = 0;
