@@ -61,6 +61,13 @@ void pulse(eng::Node* button, std::initializer_list<std::pair<float, float>> ste
     button->runAction(eng::Sequence::create(std::move(actions)));
 }
 
+// The volumes of sound on (music kept low under the effects) and sound off.
+void applySoundVolumes(bool on) {
+    eng::AudioEngine& audio = eng::audioEngine();
+    audio.setEffectsVolume(on ? 1.0f : 0);
+    audio.setBackgroundMusicVolume(on ? 0.3f : 0);
+}
+
 void pulseTwoStep(eng::Node* button) { pulse(button, {{0.2f, 0.9f}, {0.2f, 1.0f}}); }
 void pulseThreeStep(eng::Node* button) { pulse(button, {{0.3f, 0.5f}, {0.3f, 1.2f}, {0.2f, 1.0f}}); }
 
@@ -93,15 +100,8 @@ bool SettingsPanel::initPanel() {
         menus[i] = menu;
     }
 
-    eng::AudioEngine& audio = eng::audioEngine();
-    if (!is_music_on) {
-        audio.setEffectsVolume(0);
-        audio.setBackgroundMusicVolume(0);
-    } else {
-        audio.setBackgroundMusicVolume(0.3f);
-        audio.setEffectsVolume(1.0f);
-        audio.resumeBackgroundMusic();
-    }
+    applySoundVolumes(is_music_on);
+    if (is_music_on) eng::audioEngine().resumeBackgroundMusic();
 
     // Touches are taken but do nothing: the handlers keep the defaults.
     setTouchEnabled(true);
@@ -127,7 +127,6 @@ void SettingsPanel::panel_clicked(eng::Ref* sender) {
     auto* button = dynamic_cast<eng::Node*>(sender);
     int tag = button ? button->getTag() : 0;
     bool mainScreen = isMainScreenPanel();
-    eng::AudioEngine& audio = eng::audioEngine();
 
     switch (tag) {
     case 1: {
@@ -162,25 +161,15 @@ void SettingsPanel::panel_clicked(eng::Ref* sender) {
     case 3: {
         if (mainScreen) pulseThreeStep(button);
         else pulseTwoStep(button);
-        auto* item = buttons[kSound];
-        if (is_music_on) {
-            is_music_on = false;
-            if (item) {
-                item->setNormalImageFile(kSoundOff);
-                item->setSelectedImageFile(kSoundOff);
-            }
-            audio.setEffectsVolume(0);
-            audio.setBackgroundMusicVolume(0);
-        } else {
-            is_music_on = true;
-            if (item) {
-                item->setNormalImageFile(kSoundOn);
-                item->setSelectedImageFile(kSoundOn);
-            }
-            audio.setEffectsVolume(1.0f);
-            audio.setBackgroundMusicVolume(0.3f);
-            playTap();
+        is_music_on = !is_music_on;
+        if (auto* item = buttons[kSound]) {
+            const char* icon = is_music_on ? kSoundOn : kSoundOff;
+            item->setNormalImageFile(icon);
+            item->setSelectedImageFile(icon);
         }
+        applySoundVolumes(is_music_on);
+        // Turning sound on is heard at once.
+        if (is_music_on) playTap();
         break;
     }
     case 4:
