@@ -106,6 +106,13 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
 
 SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+// The tint, opacity and blending a texture is copied with next.
+void setTextureLook(SDL_Texture* texture, Color4B color, SDL_BlendMode blend) {
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, blend);
+}
+
 // Whether every pixel of 32-bit rows with alpha in the top byte (ARGB8888) is fully opaque.
 bool allOpaque(const void* pixels, int width, int height, int pitch) {
     for (int y = 0; y < height; ++y) {
@@ -230,6 +237,22 @@ SDL_Rect pixelRect(float minX, float minY, float maxX, float maxY) {
     r.w = int(std::lround(maxX)) - r.x;
     r.h = int(std::lround(maxY)) - r.y;
     return r;
+}
+
+// The picture's pixels of a source box: its edges rounded as pixelRect's, and at
+// least one pixel on each side (a sliver of a picture still shows its colour).
+SDL_Rect sourcePixels(float minX, float minY, float maxX, float maxY) {
+    SDL_Rect r = pixelRect(minX, minY, maxX, maxY);
+    r.w = std::max(1, r.w);
+    r.h = std::max(1, r.h);
+    return r;
+}
+
+// SDL's clip rectangle for a clip box; an empty one would mean "no clip" to SDL,
+// so it is parked outside the output instead.
+void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
+    SDL_Rect applied = clip.w > 0 && clip.h > 0 ? clip : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer, &applied);
 }
 
 // One axis of cutStretchedCopy: the copy [d0, d0 + dLen) of source [s0, s0 + sLen)
@@ -393,9 +416,7 @@ void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float 
     }
     static const int indices[6] = {0, 1, 2, 2, 3, 0};
     if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, sdlBlend(blend_));
+        setTextureLook(texture, Color4B{255, 255, 255, 255}, sdlBlend(blend_));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend_));
     }
@@ -438,11 +459,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         }
         SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect src;
-        src.x = int(std::lround(sx0));
-        src.y = int(std::lround(sy0));
-        src.w = std::max(1, int(std::lround(sx1)) - src.x);
-        src.h = std::max(1, int(std::lround(sy1)) - src.y);
+        SDL_Rect src = sourcePixels(sx0, sy0, sx1, sy1);
         bool mirrorX = flipX != (x1 < x0);
         bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
         if (software_ && !cutStretchedCopy(src, dst, mirrorX, mirrorY, outW_, outH_)) {
@@ -460,9 +477,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
                 }
             }
         }
-        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(tex, color.a);
-        SDL_SetTextureBlendMode(tex, rectBlend);
+        setTextureLook(tex, color, rectBlend);
         if (!mirrorX && !mirrorY) {
             SDL_RenderCopy(renderer_, tex, &src, &dst);
         } else {
@@ -486,18 +501,10 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             ++stats_.culled;
             return;
         }
-        SDL_Rect dst;
-        dst.x = int(std::lround(centre.x - w / 2));
-        dst.y = int(std::lround(centre.y - h / 2));
-        dst.w = int(std::lround(centre.x + w / 2)) - dst.x;
-        dst.h = int(std::lround(centre.y + h / 2)) - dst.y;
+        SDL_Rect dst = pixelRect(centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2);
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect src{int(std::lround(sx0)), int(std::lround(sy0)), 0, 0};
-        src.w = std::max(1, int(std::lround(sx1)) - src.x);
-        src.h = std::max(1, int(std::lround(sy1)) - src.y);
-        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(tex, color.a);
-        SDL_SetTextureBlendMode(tex, rectBlend);
+        SDL_Rect src = sourcePixels(sx0, sy0, sx1, sy1);
+        setTextureLook(tex, color, rectBlend);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         ++stats_.copies;
         return;
@@ -570,20 +577,16 @@ bool SdlRenderer::fillWithVeil(SDL_Rect wanted, Color4B color) {
 
 void SdlRenderer::pushClip(const Rect& sceneRect) {
     Rect px = view_.applyToRect(sceneRect);
-    SDL_Rect r;
-    r.x = int(std::lround(px.getMinX()));
-    r.y = int(std::lround(px.getMinY()));
-    r.w = std::max(0, int(std::lround(px.getMaxX())) - r.x);
-    r.h = std::max(0, int(std::lround(px.getMaxY())) - r.y);
+    SDL_Rect r = pixelRect(px.getMinX(), px.getMinY(), px.getMaxX(), px.getMaxY());
+    r.w = std::max(0, r.w);
+    r.h = std::max(0, r.h);
     if (!clips_.empty()) {
         SDL_Rect both;
         if (!SDL_IntersectRect(&r, &clips_.back(), &both)) both = SDL_Rect{0, 0, 0, 0};
         r = both;
     }
     clips_.push_back(r);
-    // An empty clip would mean "no clip" to SDL: park it outside the output instead.
-    SDL_Rect applied = r.w > 0 && r.h > 0 ? r : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &applied);
+    applyClip(renderer_, r);
 }
 
 void SdlRenderer::popClip() {
@@ -593,9 +596,7 @@ void SdlRenderer::popClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect r = clips_.back();
-    SDL_Rect applied = r.w > 0 && r.h > 0 ? r : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(renderer_, &applied);
+    applyClip(renderer_, clips_.back());
 }
 
 } // namespace eng
