@@ -63,19 +63,24 @@ bool DesktopBackend::openWindow(const std::string& title) {
         window_ = nullptr;
         return false;
     }
+    makeRenderer();
+    // Smooth stretching costs little on a graphics card and a lot in software
+    // (read as each texture is made, so the first picture drawn already has it).
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, renderer_->drawsInSoftware() ? "0" : "1");
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_, &info);
-    bool software = (info.flags & SDL_RENDERER_SOFTWARE) || std::string(info.name ? info.name : "") == "software";
-    // Smooth stretching costs little on a graphics card and a lot in software.
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, software ? "0" : "1");
-    renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
-    renderer_->setPresentOnEndFrame(true);
-    scene_ = std::make_unique<SceneRenderer>(*renderer_);
     Size size = windowSize();
     logPrint(LogPriority::Info, kEngineLogTag, "window %gx%g, renderer %s%s", double(size.width),
              double(size.height), info.name ? info.name : "?",
              (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
     return true;
+}
+
+void DesktopBackend::makeRenderer() {
+    scene_.reset();
+    renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
+    renderer_->setPresentOnEndFrame(true);
+    scene_ = std::make_unique<SceneRenderer>(*renderer_);
 }
 
 GLView* DesktopBackend::createView(const std::string& viewName) {
@@ -128,11 +133,7 @@ void DesktopBackend::handleEvent(const SDL_Event& event) {
     case SDL_APP_DIDENTERFOREGROUND: leaveBackground(); return;
     case SDL_RENDER_DEVICE_RESET:
         // Every texture went with the device: a fresh renderer decodes the pictures again.
-        if (sdl_) {
-            renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
-            renderer_->setPresentOnEndFrame(true);
-            scene_ = std::make_unique<SceneRenderer>(*renderer_);
-        }
+        if (sdl_) makeRenderer();
         return;
     case SDL_WINDOWEVENT:
         if (window_ && event.window.windowID != SDL_GetWindowID(window_)) return;

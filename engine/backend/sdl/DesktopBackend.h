@@ -97,6 +97,9 @@ private:
     void pace();
     Size windowSize() const;
     void syncFrameSize();
+    // A fresh renderer (and scene renderer) on the window's SDL renderer, whose
+    // pictures are decoded again as they are drawn.
+    void makeRenderer();
 
     DesktopOptions options_;
     SDL_Window* window_ = nullptr;

@@ -35,6 +35,8 @@ public:
     // Whether endFrame shows the frame (a window) or only finishes the drawing (a surface).
     void setPresentOnEndFrame(bool present) { present_ = present; }
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
+    // Whether SDL's software renderer draws (which has slow paths to avoid).
+    bool drawsInSoftware() const { return software_; }
     // The output in pixels, as of the last beginFrame.
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
