@@ -26,6 +26,18 @@ extern "C" void eng_android_app_init(JNIEnv*) {
     delegateSlot() = std::move(fresh);
 }
 
+bool launchApplication(const char* logTag) {
+    eng_android_app_init(nullptr);
+    eng::Application* app = eng::Application::getInstance();
+    if (!app) {
+        eng::logPrint(eng::LogPriority::Error, logTag, "the entry hook made no application; nothing runs");
+        return false;
+    }
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+    return true;
+}
+
 AppDelegate::AppDelegate() { registerNativeCallbacks(); }
 
 void AppDelegate::initGLContextAttrs() {

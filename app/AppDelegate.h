@@ -20,3 +20,8 @@ public:
 // The native entry hook the platform glue calls once when the library is loaded:
 // logs its own name and creates the one application delegate.
 extern "C" void eng_android_app_init(JNIEnv* env);
+
+// What the platform glue does when the host loads the library and the surface is
+// ready: the entry hook, then the application's launch. False (logged under
+// `logTag`) when the hook made no application.
+bool launchApplication(const char* logTag);

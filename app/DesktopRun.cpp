@@ -10,7 +10,6 @@
 #include "engine/backend/sdl/SdlAudioEngine.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/jni/HostBridge.h"
 #include "engine/scene/Scene.h"
@@ -56,16 +55,7 @@ int runDesktop(const AppOptions& options) {
         eng::logPrint(eng::LogPriority::Info, kTag, "scene %s", scene->getDisplayName().c_str());
     };
 
-    // What the platform glue does when the host loads the library and the surface is ready.
-    eng_android_app_init(nullptr);
-    int code = 1;
-    if (eng::Application* app = eng::Application::getInstance()) {
-        app->initGLContextAttrs();
-        app->applicationDidFinishLaunching();
-        code = backend.run();
-    } else {
-        eng::logPrint(eng::LogPriority::Error, kTag, "the entry hook made no application; nothing runs");
-    }
+    int code = launchApplication(kTag) ? backend.run() : 1;
 
     eng::Director::getInstance()->onSceneStarted = nullptr;
     eng::Director::getInstance()->reset();

@@ -15,7 +15,6 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
-#include "engine/director/Application.h"
 #include "engine/director/Director.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/jni/HostBridge.h"
@@ -30,18 +29,6 @@ constexpr const char* kTag = "driver";
 // The native methods the host activity calls back into the game.
 constexpr const char* kHostCallbacks[] = {"KeybackCalled",     "AppRated",        "TimerStart",
                                           "LevelScreenCalled", "NextLevelCalled", "callCppMethod"};
-
-// What the platform glue does when the host loads the library and the surface is ready.
-void launchGame() {
-    eng_android_app_init(nullptr);
-    eng::Application* app = eng::Application::getInstance();
-    if (!app) {
-        eng::logPrint(eng::LogPriority::Error, kTag, "the entry hook made no application; nothing runs");
-        return;
-    }
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
-}
 
 void addHostCommands(eng::ScriptDriver& driver, host::InProcessHost& host) {
     driver.addCommand("host", [&driver, &host](const eng::ScriptLine& line) {
@@ -92,7 +79,7 @@ int runHeadless(const AppOptions& options) {
         script = &file;
     }
 
-    eng::ScriptDriver driver(writeLine, launchGame);
+    eng::ScriptDriver driver(writeLine, [] { launchApplication(kTag); });
     driver.setFlush([] { std::fflush(stdout); });
     // First, so that everything from here on (a damaged store, say) reaches the output.
     driver.attachToEngine();
