@@ -40,6 +40,14 @@ Color4B lookOf(const Node* node) {
     return Color4B{c.r, c.g, c.b, node->getDisplayedOpacity()};
 }
 
+// `color` further tinted by the colour and opacity of a picture that its node
+// draws in its own place rather than as a child (a progress timer's, a button's).
+Color4B withLookOf(Color4B color, const Sprite* picture) {
+    const Color3B& tint = picture->getColor();
+    return Color4B{uint8_t(color.r * tint.r / 255), uint8_t(color.g * tint.g / 255), uint8_t(color.b * tint.b / 255),
+                   uint8_t(color.a * picture->getOpacity() / 255)};
+}
+
 } // namespace
 
 void SceneRenderer::renderFrame(const Director& director) {
@@ -172,11 +180,9 @@ void SceneRenderer::drawProgress(Node* node, const Affine& toScene, Color4B colo
                 visible.size.height);
     if (sprite->isFlippedX())
         source.origin.x = textureRect.origin.x + (textureRect.size.width - visible.getMaxX());
-    const Color3B& tint = sprite->getColor();
-    Color4B look{uint8_t(color.r * tint.r / 255), uint8_t(color.g * tint.g / 255), uint8_t(color.b * tint.b / 255),
-                 uint8_t(color.a * sprite->getOpacity() / 255)};
     renderer_.drawTexture(sprite->getTexture(), source, visible.size,
-                          toScene * translation(visible.origin.x, visible.origin.y), look, sprite->isFlippedX());
+                          toScene * translation(visible.origin.x, visible.origin.y), withLookOf(color, sprite),
+                          sprite->isFlippedX());
 }
 
 void SceneRenderer::drawParticles(Node* node, const Affine& toScene, Color4B tint) {
@@ -206,11 +212,8 @@ void SceneRenderer::drawButton(Node* node, const Affine& toScene, Color4B color)
     Sprite* image = button->getCurrentImage();
     // A picture the button keeps as a child is drawn with the children.
     if (!image || image->getParent() == node || !image->getTexture()) return;
-    const Color3B& tint = image->getColor();
-    Color4B look{uint8_t(color.r * tint.r / 255), uint8_t(color.g * tint.g / 255), uint8_t(color.b * tint.b / 255),
-                 uint8_t(color.a * image->getOpacity() / 255)};
-    renderer_.drawTexture(image->getTexture(), image->getTextureRect(), node->getContentSize(), toScene, look,
-                          image->isFlippedX() != node->isFlippedX());
+    renderer_.drawTexture(image->getTexture(), image->getTextureRect(), node->getContentSize(), toScene,
+                          withLookOf(color, image), image->isFlippedX() != node->isFlippedX());
 }
 
 } // namespace eng
