@@ -64,22 +64,28 @@ bool readFlag(const PlistValue* value) {
     return value->boolean().value_or(false);
 }
 
+// The keys of the frame dictionaries that hold their rectangle as a string.
+struct FrameKeys {
+    const char* rect;
+    const char* rotated;
+    const char* offset;
+    const char* sourceSize;
+};
+constexpr FrameKeys kFrameKeys[] = {
+    {"textureRect", "textureRotated", "spriteOffset", "spriteSourceSize"},  // format 3
+    {"frame", "rotated", "offset", "sourceSize"},                            // formats 1 and 2
+};
+
 // Reads one frame dictionary; false when it lacks a usable rectangle.
 bool readFrame(const PlistValue& dict, SpriteFrame& frame) {
     if (!dict.isDict()) return false;
-    if (dict.find("textureRect")) {  // format 3
-        if (!readRect(dict.find("textureRect"), frame.rect)) return false;
-        frame.rotated = readFlag(dict.find("textureRotated"));
-        readPair(dict.find("spriteOffset"), frame.offset.x, frame.offset.y);
-        if (!readPair(dict.find("spriteSourceSize"), frame.originalSize.width, frame.originalSize.height))
-            frame.originalSize = frame.rect.size;
-        return true;
-    }
-    if (dict.find("frame")) {  // formats 1 and 2
-        if (!readRect(dict.find("frame"), frame.rect)) return false;
-        frame.rotated = readFlag(dict.find("rotated"));
-        readPair(dict.find("offset"), frame.offset.x, frame.offset.y);
-        if (!readPair(dict.find("sourceSize"), frame.originalSize.width, frame.originalSize.height))
+    for (const FrameKeys& keys : kFrameKeys) {
+        const PlistValue* rect = dict.find(keys.rect);
+        if (!rect) continue;
+        if (!readRect(rect, frame.rect)) return false;
+        frame.rotated = readFlag(dict.find(keys.rotated));
+        readPair(dict.find(keys.offset), frame.offset.x, frame.offset.y);
+        if (!readPair(dict.find(keys.sourceSize), frame.originalSize.width, frame.originalSize.height))
             frame.originalSize = frame.rect.size;
         return true;
     }
