@@ -136,7 +136,9 @@ private:
     void rehintAfterDrop();
     void rehintOnRelease();
     void armArrow(size_t j, const eng::Sprite* over);
-    void armGroupArrows(size_t g, size_t count);
+    // Re-arms the first `count` arrows over the group's patches; `show` also makes
+    // visible the ones a finished patch hid.
+    void armGroupArrows(size_t g, size_t count, bool show);
 
     void logReleasePosition(eng::Vec2 location);
 

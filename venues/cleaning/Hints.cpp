@@ -49,23 +49,18 @@ void CleaningVenue::armArrow(size_t j, const eng::Sprite* over) {
         })));
 }
 
-void CleaningVenue::armGroupArrows(size_t g, size_t count) {
+void CleaningVenue::armGroupArrows(size_t g, size_t count, bool show) {
     const DustGroup& group = groups_[g];
     for (size_t j = 0; j < count && j < group.sprites.size() && j < arrows_.size(); ++j) {
         arrows_[j]->stopAllActions();
+        if (show) arrows_[j]->setVisible(true);
         armArrow(j, group.sprites[j]);
     }
 }
 
 void CleaningVenue::armArrowsOnArrival(size_t g) {
-    const DustGroup& group = groups_[g];
     int wanted = def_.groups[g].arrowsOnArrival;
-    size_t count = wanted < 0 ? group.sprites.size() : size_t(wanted);
-    for (size_t j = 0; j < count && j < group.sprites.size() && j < arrows_.size(); ++j) {
-        arrows_[j]->stopAllActions();
-        arrows_[j]->setVisible(true);
-        armArrow(j, group.sprites[j]);
-    }
+    armGroupArrows(g, wanted < 0 ? groups_[g].sprites.size() : size_t(wanted), true);
 }
 
 void CleaningVenue::hideArrows(size_t g, bool invisible) {

@@ -174,5 +174,5 @@ void CleaningVenue::releaseTool(ToolSlot s) {
     // Scrub box B rests with box A's drop, whatever it slid in with.
     if (eng::Sprite* box = scrubBoxOf(s)) box->setPosition(restX, restY - scrubBoxDrop(ToolSlot::Tool2));
     size_t g = size_t(groupOfTool(s));
-    armGroupArrows(g, groups_[g].sprites.size());
+    armGroupArrows(g, groups_[g].sprites.size(), false);
 }
