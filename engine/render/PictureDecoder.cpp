@@ -43,14 +43,17 @@ bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
     return ok;
 }
 
-bool rowOpaque(const void* row, int width) {
-    const auto* pixel = static_cast<const uint32_t*>(row);
-    for (int x = 0; x < width; ++x)
-        if ((pixel[x] >> 24) != 0xFF) return false;
+} // namespace
+
+bool pixelsOpaque(const void* pixels, int width, int height, int pitch) {
+    for (int y = 0; y < height; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(pixels) + ptrdiff_t(y) * pitch);
+        for (int x = 0; x < width; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
     return true;
 }
-
-} // namespace
 
 // ---- PNG (libpng) --------------------------------------------------------------
 // libpng reports errors by longjmp: the functions that set the jump point hold
@@ -139,7 +142,7 @@ bool decodePng(PictureDecoder::Png& s, unsigned char* pixels, int pitch, int wid
         for (int y = 0; y < height; ++y) {
             unsigned char* row = pixels + ptrdiff_t(y) * pitch;
             png_read_row(s.png, row, nullptr);
-            if (last && check && s.opaqueSoFar) s.opaqueSoFar = rowOpaque(row, width);
+            if (last && check && s.opaqueSoFar) s.opaqueSoFar = pixelsOpaque(row, width, 1, pitch);
         }
     }
     return true;

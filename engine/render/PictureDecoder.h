@@ -15,6 +15,9 @@
 
 namespace eng {
 
+// Whether every pixel of `height` rows of `pitch` bytes in that layout has alpha 0xFF.
+bool pixelsOpaque(const void* pixels, int width, int height, int pitch);
+
 class PictureDecoder {
 public:
     // Reads the file and its header; check isOpen().

@@ -113,16 +113,6 @@ void setTextureLook(SDL_Texture* texture, Color4B color, SDL_BlendMode blend) {
     SDL_SetTextureBlendMode(texture, blend);
 }
 
-// Whether every pixel of 32-bit rows with alpha in the top byte (ARGB8888) is fully opaque.
-bool allOpaque(const void* pixels, int width, int height, int pitch) {
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < width; ++x)
-            if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-}
-
 // The decoded pixels in the layout that SDL's blitters copy fastest onto an
 // output of `outputFormat`: a picture with see-through pixels in ARGB8888
 // (blending pixels in another order, such as PNG's RGBA, takes SDL's slower
@@ -142,7 +132,7 @@ SDL_Surface* inDrawingLayout(SDL_Surface* pixels, Uint32 outputFormat, bool& opa
     SDL_Surface* argb = convert(pixels, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface* check = argb ? argb : pixels;
     if (check->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(check)) return argb;  // left to SDL
-    opaque = allOpaque(check->pixels, check->w, check->h, check->pitch);
+    opaque = pixelsOpaque(check->pixels, check->w, check->h, check->pitch);
     if (!opaque || outputFormat == SDL_PIXELFORMAT_ARGB8888) return argb;
     SDL_Surface* own = convert(check, outputFormat);
     if (!own) return argb;
@@ -168,7 +158,7 @@ SDL_Texture* convertedStraightIn(SDL_Renderer* renderer, SDL_Surface* pixels, Ui
         filled = SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels, pixels->pitch,
                                    format, memory, pitch) == 0;
         opaque = !seeThrough;
-        if (filled && seeThrough) opaque = allOpaque(memory, pixels->w, pixels->h, pitch);
+        if (filled && seeThrough) opaque = pixelsOpaque(memory, pixels->w, pixels->h, pitch);
         SDL_UnlockTexture(texture);
     }
     if (!filled) {
