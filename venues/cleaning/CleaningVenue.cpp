@@ -83,11 +83,9 @@ bool CleaningVenue::init() {
 
 // A table that does not add up is a programming slip: say so once and build
 // what it does describe (groups as long as their shortest list, enough arrows).
-bool CleaningVenue::checkDef() const {
-    bool ok = true;
+void CleaningVenue::checkDef() const {
     auto complain = [&](const char* what, size_t a, size_t b) {
         eng::logPrint(eng::LogPriority::Error, def_.name, "venue table: %s (%zu vs %zu)", what, a, b);
-        ok = false;
     };
     if (def_.litter.numbers.size() != def_.litterHomes.size())
         complain("litter numbers and homes differ", def_.litter.numbers.size(), def_.litterHomes.size());
@@ -105,7 +103,6 @@ bool CleaningVenue::checkDef() const {
     }
     if (!def_.creationOrder.empty() && def_.creationOrder.size() != def_.groups.size())
         complain("creation order does not name every group", def_.creationOrder.size(), def_.groups.size());
-    return ok;
 }
 
 void CleaningVenue::addBackground() {

@@ -108,7 +108,7 @@ private:
     void addDust();
     void addFixtures();
     void addSiblingArrow();
-    bool checkDef() const;
+    void checkDef() const;
 
     // touch dispatch
     bool onFingerDown(eng::Touch* touch);
