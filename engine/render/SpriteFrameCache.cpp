@@ -104,11 +104,6 @@ bool readFrame(const PlistValue& dict, SpriteFrame& frame) {
     return true;
 }
 
-std::string folderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "" : path.substr(0, slash + 1);
-}
-
 std::string sheetPictureName(const PlistValue& root, const std::string& plistFile) {
     std::string name;
     if (const PlistValue* meta = root.find("metadata")) {
@@ -126,7 +121,7 @@ std::string sheetPictureName(const PlistValue& root, const std::string& plistFil
         return stem + ".png";
     }
     if (name.front() == '/') return name;
-    return folderOf(plistFile) + name;
+    return folderOfContentName(plistFile) + name;
 }
 
 } // namespace

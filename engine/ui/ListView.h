@@ -16,7 +16,8 @@
 // with bounce on, follows the finger at half speed past the end and springs back
 // when it is let go. A touch on the list stops a timed scroll.
 //
-// The renderer clips the list's children to getClippingRect().
+// The renderer clips the list's children to the list's own box (its content size
+// under its transform); getClippingRect() gives that box in world space.
 
 #include <vector>
 
