@@ -45,6 +45,8 @@ std::string appUsage() {
     return "usage: scrubbleton [options]\n"
            "  --window WxH       window size in pixels (default 1024x768)\n"
            "  --fullscreen       fill the screen\n"
+           "  --renderer R       software or accelerated drawing (default: accelerated on a\n"
+           "                     graphics card, software where OpenGL is itself software)\n"
            "  --banner F         banner factor the host reports (default 0.9; headless 1)\n"
            "  --store PATH       settings file (default " +
            eng::KeyValueStore::defaultPath() +
@@ -98,6 +100,10 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         else if (takesValue("--window")) {
             if (error.empty() && !parseWindow(value, options.windowWidth, options.windowHeight))
                 error = "--window wants WIDTHxHEIGHT in pixels, not '" + value + "'";
+        } else if (takesValue("--renderer")) {
+            if (error.empty() && value != "software" && value != "accelerated" && value != "auto")
+                error = "--renderer wants software or accelerated, not '" + value + "'";
+            options.renderer = value;
         } else if (takesValue("--banner")) {
             float factor = 0;
             if (error.empty() && !parseFactor(value, factor))

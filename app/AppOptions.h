@@ -1,7 +1,8 @@
 #pragma once
 // The game binary's command line.
 //
-//   scrubbleton [--window WxH] [--fullscreen] [--banner F] [--store PATH] [--content DIR]
+//   scrubbleton [--window WxH] [--fullscreen] [--renderer software|accelerated] [--banner F]
+//               [--store PATH] [--content DIR]
 //   scrubbleton --headless [--script FILE|-] [--store PATH] [--content DIR]
 //
 // Every option also takes its value after '=' (--store=/tmp/s).
@@ -21,6 +22,9 @@ struct AppOptions {
     int windowWidth = 1024;
     int windowHeight = 768;
     bool fullscreen = false;
+    // "software" or "accelerated" forces the window's renderer; "auto" (the default)
+    // takes the accelerated one only on a real graphics card.
+    std::string renderer = "auto";
     // What the host answers when the game asks for the banner factor; not given:
     // see resolvedBanner().
     std::optional<float> banner;

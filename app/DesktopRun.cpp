@@ -29,6 +29,7 @@ int runDesktop(const AppOptions& options) {
     window.width = options.windowWidth;
     window.height = options.windowHeight;
     window.fullscreen = options.fullscreen;
+    eng::parseRendererChoice(options.renderer, window.renderer);  // checked with the other options
     eng::DesktopBackend backend(window);
     if (!backend.openWindow(kWindowTitle)) {
         eng::logPrint(eng::LogPriority::Error, kTag, "no window could be opened; try --headless");

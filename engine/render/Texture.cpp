@@ -10,9 +10,16 @@
 
 namespace eng {
 
+namespace {
+uint64_t nextSerial() {
+    static uint64_t serial = 0;  // main thread only, as every texture is
+    return ++serial;
+}
+} // namespace
+
 Texture2D::Texture2D(std::string fileName, std::string path, int width, int height, bool placeholder)
     : fileName_(std::move(fileName)), path_(std::move(path)), width_(width), height_(height),
-      placeholder_(placeholder) {}
+      placeholder_(placeholder), serial_(nextSerial()) {}
 
 TextureCache& TextureCache::getInstance() {
     static TextureCache* instance = new TextureCache();  // lives to the end of the process

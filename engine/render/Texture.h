@@ -3,6 +3,7 @@
 // renderer in use decodes the pixels when it first draws the picture and keeps
 // them in the texture's backend slot.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,9 @@ public:
     int getPixelsHigh() const { return height_; }
     Size getContentSize() const { return Size(float(width_), float(height_)); }
     bool isPlaceholder() const { return placeholder_; }
+    // Different for every texture ever made, so a texture made where a freed one
+    // lived is still told apart from it.
+    uint64_t getSerial() const { return serial_; }
 
     BackendData* getBackendData() const { return backend_.get(); }
     void setBackendData(std::unique_ptr<BackendData> data) { backend_ = std::move(data); }
@@ -38,6 +42,7 @@ private:
     std::string fileName_, path_;
     int width_, height_;
     bool placeholder_;
+    uint64_t serial_;
     std::unique_ptr<BackendData> backend_;
 };
 

@@ -48,8 +48,10 @@ TEST(AppOptions, HeadlessRunWithScriptStoreAndContent) {
 }
 
 TEST(AppOptions, DesktopWindowOptions) {
-    Parsed p = parse({"--window", "1280x720", "--fullscreen", "--banner", "0.85"});
+    Parsed p = parse({"--window", "1280x720", "--fullscreen", "--banner", "0.85", "--renderer=software"});
     ASSERT_TRUE(p.ok) << p.error;
+    EXPECT_EQ(p.options.renderer, "software");
+    EXPECT_EQ(parse({}).options.renderer, "auto");
     EXPECT_EQ(p.options.windowWidth, 1280);
     EXPECT_EQ(p.options.windowHeight, 720);
     EXPECT_TRUE(p.options.fullscreen);
@@ -76,6 +78,8 @@ TEST(AppOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--headless", "--script="}, "--script"},
         {{"--script", "a.txt"}, "--headless"},
         {{"--fullscreen=yes"}, "--fullscreen"},
+        {{"--renderer", "opengl"}, "--renderer"},
+        {{"--renderer"}, "--renderer"},
     };
     for (const Case& c : cases) {
         Parsed p = parse(c.args);

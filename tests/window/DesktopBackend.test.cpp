@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/actions/IntervalActions.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/director/Application.h"
@@ -320,6 +322,51 @@ TEST_F(DesktopBackendTest, OverlayIsOfferedInputFirstAndTakesAllOfItWhileModal) 
     backend.frame();
     EXPECT_EQ(seen_.joined(), "began@800,168 cancelled key6");
     backend.setOverlay(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DesktopBackendTest, StillFramesAreNeitherDrawnNorPresented) {
+    eng::DesktopBackend& backend = open();
+    const unsigned long shown = backend.framesPresented();
+    EXPECT_GE(shown, 1u);
+    for (int i = 0; i < 10; ++i) backend.frame();
+    EXPECT_EQ(backend.framesPresented(), shown) << "nothing changed, yet frames were presented";
+    EXPECT_EQ(backend.framesStill(), 10u);
+    // The last frame stays on the screen.
+    EXPECT_EQ(windowPixel(150, 768 - 100), (eng::Color4B{0, 200, 0, 255}));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"moved", [this] { layer_->setPosition(120, 50); }},
+        {"faded", [this] { layer_->setOpacity(128); }},
+        {"recoloured", [this] { layer_->setColor(eng::Color3B{200, 0, 0}); }},
+        {"hidden", [this] { layer_->setVisible(false); }},
+        {"shown again", [this] {
+             layer_->setVisible(true);
+             layer_->setOpacity(255);
+         }},
+        {"exposed", [this] { windowEvent(SDL_WINDOWEVENT_EXPOSED); }},
+    };
+    for (const Change& c : changes) {
+        unsigned long before = backend.framesPresented();
+        c.make();
+        backend.frame();
+        EXPECT_EQ(backend.framesPresented(), before + 1) << c.what;
+        backend.frame();
+        EXPECT_EQ(backend.framesPresented(), before + 1) << c.what << ", then still";
+    }
+    // A moving node is drawn every frame it moves.
+    unsigned long before = backend.framesPresented();
+    layer_->runAction(eng::MoveBy::create(5.0f / 60, Vec2(50, 0)));
+    for (int i = 0; i < 5; ++i) backend.frame();
+    EXPECT_EQ(backend.framesPresented(), before + 5);
+    EXPECT_EQ(windowPixel(170 + 40, 768 - 100), (eng::Color4B{200, 0, 0, 255}));
 }
 
 } // namespace

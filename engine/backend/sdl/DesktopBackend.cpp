@@ -54,9 +54,8 @@ bool DesktopBackend::openWindow(const std::string& title) {
         logPrint(LogPriority::Error, kEngineLogTag, "cannot open a window: %s", SDL_GetError());
         return false;
     }
-    // Accelerated with vsync where the machine has it, else drawn in software.
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    WindowRenderer chosen = createWindowRenderer(window_, options_.renderer);
+    sdl_ = chosen.renderer;
     if (!sdl_) {
         logPrint(LogPriority::Error, kEngineLogTag, "cannot draw into the window: %s", SDL_GetError());
         SDL_DestroyWindow(window_);
@@ -70,9 +69,9 @@ bool DesktopBackend::openWindow(const std::string& title) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_, &info);
     Size size = windowSize();
-    logPrint(LogPriority::Info, kEngineLogTag, "window %gx%g, renderer %s%s", double(size.width),
+    logPrint(LogPriority::Info, kEngineLogTag, "window %gx%g, renderer %s%s: %s", double(size.width),
              double(size.height), info.name ? info.name : "?",
-             (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "");
+             (info.flags & SDL_RENDERER_PRESENTVSYNC) ? " with vsync" : "", chosen.why.c_str());
     return true;
 }
 
@@ -81,6 +80,8 @@ void DesktopBackend::makeRenderer() {
     renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
     renderer_->setPresentOnEndFrame(true);
     scene_ = std::make_unique<SceneRenderer>(*renderer_);
+    printScene_ = std::make_unique<SceneRenderer>(print_);
+    redraw_ = true;
 }
 
 GLView* DesktopBackend::createView(const std::string& viewName) {
@@ -145,7 +146,11 @@ void DesktopBackend::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: leaveBackground(); return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_RESIZED: syncFrameSize(); return;
+        case SDL_WINDOWEVENT_RESIZED:
+            syncFrameSize();
+            redraw_ = true;
+            return;
+        case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; return;
         case SDL_WINDOWEVENT_FOCUS_LOST: mapper_.cancelAll(pending_); return;
         default: return;
         }
@@ -169,6 +174,7 @@ void DesktopBackend::leaveBackground() {
     if (!background_) return;
     background_ = false;
     deadline_ = 0;
+    redraw_ = true;
     if (Application* app = Application::getInstance()) app->applicationWillEnterForeground();
     if (onBackground) onBackground(false);
 }
@@ -250,10 +256,29 @@ bool DesktopBackend::frame() {
     return true;
 }
 
+bool DesktopBackend::frameChanged() {
+    Director* director = Director::getInstance();
+    print_.beginFrame(Color4B{0, 0, 0, 255});
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    print_.add(uint64_t(uint32_t(w)) << 32 | uint32_t(h));
+    printScene_->drawFrame(*director);
+    if (overlay_) overlay_->draw(print_);
+    bool changed = redraw_ || print_.value() != shown_;
+    shown_ = print_.value();
+    redraw_ = false;
+    return changed;
+}
+
 void DesktopBackend::draw() {
     if (!renderer_) return;
     Director* director = Director::getInstance();
     renderer_->setDesignSize(director->getWinSize());
+    if (!frameChanged()) {
+        ++still_;
+        return;
+    }
+    ++presented_;
     renderer_->beginFrame(Color4B{0, 0, 0, 255});
     scene_->drawFrame(*director);
     if (overlay_) overlay_->draw(*renderer_);

@@ -8,6 +8,10 @@
 // The frame loop runs at 60 frames per second (the present waits for vsync
 // where the renderer has it, and the loop sleeps off what is left of each
 // 1/60 s otherwise), and the game always advances by exactly 1/60 s a frame.
+// A frame that would put the same pixels on the screen as the one shown last
+// (nothing moved, faded, appeared or changed its text) is neither drawn nor
+// presented: a still window costs next to nothing. The window showing itself
+// again (an expose) always redraws.
 // Minimising or hiding the window sends the application to the background
 // (no frames run until it is restored); closing it, or Director::end(), ends
 // the loop.
@@ -25,7 +29,9 @@
 #include <SDL.h>
 
 #include "engine/backend/sdl/InputMapper.h"
+#include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/director/Director.h"
+#include "engine/render/DrawFingerprint.h"
 
 namespace eng {
 
@@ -53,6 +59,8 @@ public:
 struct DesktopOptions {
     int width = 1024, height = 768;  // window size in pixels
     bool fullscreen = false;
+    // Automatic: accelerated on a real graphics card, else software (WindowRenderer.h).
+    RendererChoice renderer = RendererChoice::Automatic;
     // Sleep off the rest of each frame (tests turn it off to run frames back to back).
     bool pace = true;
 };
@@ -82,6 +90,9 @@ public:
     void handleEvent(const SDL_Event& event);
 
     bool isInBackground() const { return background_; }
+    // Frames drawn and presented, and frames left alone because nothing had changed.
+    unsigned long framesPresented() const { return presented_; }
+    unsigned long framesStill() const { return still_; }
     bool isQuitRequested() const { return quit_; }
     SDL_Window* window() const { return window_; }
     SdlRenderer* renderer() const { return renderer_.get(); }
@@ -94,6 +105,8 @@ private:
     void deliver(const InputEvent& event);
     void cancelGameTouches();
     void draw();
+    // Whether this frame's pixels differ from the last presented frame's.
+    bool frameChanged();
     void pace();
     Size windowSize() const;
     void syncFrameSize();
@@ -106,6 +119,12 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<SceneRenderer> scene_;
+    // The frame walked once more without drawing, to see whether it changed.
+    DrawFingerprint print_;
+    std::unique_ptr<SceneRenderer> printScene_;
+    uint64_t shown_ = 0;    // the fingerprint of the frame on the screen
+    bool redraw_ = true;    // draw the next frame whatever its fingerprint
+    unsigned long presented_ = 0, still_ = 0;
     GLView* view_ = nullptr;  // retained
     DesktopOverlay* overlay_ = nullptr;
     InputMapper mapper_;
