@@ -1,16 +1,17 @@
-// Frame times of every scene the game has, drawn in software at 1024 x 768:
-// each scene is built as the game builds it (all its litter and dirt still
-// there, its tools sliding in, the map zooming out), then run for 10 s of game
-// time, and every frame's update and drawing are timed. Each scene is run a
-// few times; the round with the lowest 99th percentile, the one least
-// disturbed by the rest of the machine, is kept. Prints the median and 99th
-// percentile of each scene and names the busiest (the aim for its 99th
-// percentile frame is 4 ms or less on one core).
+// Frame times a child sees, drawn in software at 1024 x 768, in two parts:
 //
-// Pictures are decoded the first time they are drawn; frames that decoded one
-// (the first of a scene, and the one where a picture first comes into view)
-// carry the build's cost (scene_build_bench), so they are counted but left out
-// of the figures here.
+//  - every scene the game has, built as the game builds it and left to run
+//    for 10 s of game time (tools sliding in, the map zooming out);
+//  - every cleaning place played through to its celebration by the player the
+//    tests use (litter into the bin, each group rubbed away), the celebration's
+//    own frames (balloons, bursts, the dimming picture) reported on their own.
+//
+// Each frame's update and drawing are timed. Frames that decode a picture
+// (the first of a scene, the one where a picture first comes into view) are
+// part of what a child sees: they are reported apart (how many, the slowest),
+// never dropped. Each figure is the median over the rounds, not the best.
+// Aims on one core: 99th percentile frame 4 ms or less; no frame, decoding
+// included, over 8 ms.
 // Run it pinned to one core: taskset -c 0 build/bench/scene_frames_bench [SCENE [FRAMES]]
 // (one scene only, by its name, and fewer frames: for a profiler).
 
@@ -27,60 +28,142 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/SoftwareShot.h"
+#include "engine/render/TextTexture.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "tests/venues/cleaning/VenueTest.h"
 
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kDefaultFrames = 600;
-constexpr int kSkippedFrames = 2;
-constexpr int kRounds = 3;
-constexpr double kAimMs = 4;
+constexpr int kRounds = 5;
+constexpr double kAimMs = 4, kHitchAimMs = 8;
 
-struct SceneTimes {
-    std::string name;
-    std::vector<double> update, draw, frame;  // milliseconds
-    int copies = 0, turned = 0, fills = 0;    // drawing calls of the last frame
-    int decodingFrames = 0;                   // left out: a picture was decoded in them
+// The frames of one run, split by whether they decoded a picture.
+struct Frames {
+    std::vector<double> plain;     // milliseconds, update and drawing
+    std::vector<double> decoding;  // frames that decoded a picture
+    void add(double ms, bool decoded) { (decoded ? decoding : plain).push_back(ms); }
+    double worst() const {
+        double w = 0;
+        for (double v : plain) w = std::max(w, v);
+        for (double v : decoding) w = std::max(w, v);
+        return w;
+    }
 };
 
-// Empty times for a scene other than `only` (when given).
-SceneTimes timeScene(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas, int frames, const std::string& only) {
+// One frame: the director's step and the drawing, timed together.
+struct Stepper {
+    eng::SoftwareCanvas& canvas;
+    Frames* into = nullptr;
+    void operator()() const {
+        auto start = bench::Clock::now();
+        eng::Director::getInstance()->mainLoop(1.0f / 60);
+        canvas.drawFrame(*eng::Director::getInstance());
+        into->add(bench::millisSince(start), canvas.renderer().stats().decoded > 0);
+    }
+};
+
+// A cold start: no picture decoded yet, as when the game opens the scene for the first time.
+void forgetPictures() {
+    eng::Director::getInstance()->reset();
+    eng::TextureCache::getInstance().removeAllTextures();
+    eng::TextTextureCache::getInstance().clear();
+}
+
+std::string runningName() {
+    eng::Scene* s = eng::Director::getInstance()->getRunningScene();
+    return s ? s->getDisplayName() : "";
+}
+
+Frames runScene(eng::Scene* (*factory)(), Stepper step, int frames, std::string& name) {
+    forgetPictures();
     eng::Director* director = eng::Director::getInstance();
-    director->reset();
     director->startAnimation();
     director->runWithScene(factory());
-    SceneTimes times;
+    Frames out;
+    step.into = &out;
     for (int i = 0; i < frames; ++i) {
-        auto start = bench::Clock::now();
-        director->mainLoop(1.0f / 60);
-        double updated = bench::millisSince(start);
-        canvas.drawFrame(*director);
-        double whole = bench::millisSince(start);
-        // Named as built: the splash moves on by itself later.
-        if (i == 0 && director->getRunningScene()) times.name = director->getRunningScene()->getDisplayName();
-        if (!only.empty() && times.name != only) return times;
-        if (i < kSkippedFrames) continue;
-        if (canvas.renderer().stats().decoded > 0) {
-            ++times.decodingFrames;
-            continue;
-        }
-        times.update.push_back(updated);
-        times.draw.push_back(whole - updated);
-        times.frame.push_back(whole);
+        step();
+        if (i == 0) name = runningName();  // named as built: the splash moves on by itself later
     }
-    const auto& stats = canvas.renderer().stats();
-    times.copies = stats.copies;
-    times.turned = stats.turned;
-    times.fills = stats.fills;
-    return times;
+    return out;
 }
+
+// The place played to its celebration; `celebration` gets the frames from the
+// last patch on.
+Frames playPlace(eng::Scene* (*factory)(), Stepper step, Frames& celebration, std::string& name, bool& isPlace) {
+    forgetPictures();
+    eng::Director* director = eng::Director::getInstance();
+    director->startAnimation();
+    director->runWithScene(factory());
+    Frames out;
+    step.into = &out;
+    step();
+    name = runningName();
+    eng::Scene* scene = director->getRunningScene();
+    auto* venue = scene && scene->getChildrenCount() ? dynamic_cast<CleaningVenue*>(scene->getChildren().front())
+                                                     : nullptr;
+    isPlace = venue != nullptr;
+    if (!venue) return out;
+    venuetest::VenuePlayer player(*venue);
+    player.stepFrame = step;
+    player.clearLitter();
+    for (size_t g = 0; g < venue->groupCount(); ++g) {
+        player.waitForTool(g);
+        if (g + 1 == venue->groupCount()) {
+            step.into = &celebration;
+            player.stepFrame = step;
+        }
+        player.rubGroup(g);
+        player.frames(2);
+    }
+    player.frames(240);  // the balloons' whole rise
+    director->getEventDispatcher().cancelAllTouches();
+    return out;
+}
+
+struct Figures {
+    double p50 = 0, p99 = 0, worst = 0, worstDecoding = 0;
+    int decodingFrames = 0;
+};
+
+// The median over rounds of each figure.
+Figures medianOf(const std::vector<Frames>& rounds) {
+    std::vector<double> p50, p99, worst, worstDecoding, decoding;
+    for (const Frames& f : rounds) {
+        p50.push_back(bench::median(f.plain));
+        p99.push_back(bench::percentile(f.plain, 0.99));
+        worst.push_back(f.worst());
+        double wd = 0;
+        for (double v : f.decoding) wd = std::max(wd, v);
+        worstDecoding.push_back(wd);
+        decoding.push_back(double(f.decoding.size()));
+    }
+    return {bench::median(p50), bench::median(p99), bench::median(worst), bench::median(worstDecoding),
+            int(bench::median(decoding))};
+}
+
+void print(const char* part, const std::string& name, const Figures& f, size_t frames) {
+    std::printf("scene_frames: %-11s %-18s p50 %.3f ms p99 %.3f, worst %.3f (%d decoding frames, slowest %.3f; "
+                "%zu frames)\n",
+                part, name.c_str(), f.p50, f.p99, f.worst, f.decodingFrames, f.worstDecoding, frames);
+}
+
+struct Busiest {
+    std::string name;
+    double value = -1;
+    void offer(const std::string& n, double v) {
+        if (v > value) name = n, value = v;
+    }
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
-    const int frames = argc > 2 ? std::max(kSkippedFrames + 1, std::atoi(argv[2])) : kDefaultFrames;
+    const int frames = argc > 2 ? std::max(3, std::atoi(argv[2])) : kDefaultFrames;
     eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
     eng::FileUtils::getInstance().setContentRoot(SCRUB_CONTENT_DIR);
     eng::SoftwareCanvas canvas(kWidth, kHeight);
@@ -88,34 +171,54 @@ int main(int argc, char** argv) {
         std::printf("scene_frames: no software canvas\n");
         return 1;
     }
+    Stepper step{canvas};
+    Busiest scenes, celebrations, hitches;
+    int measured = 0;
 
-    std::vector<SceneTimes> all;
     for (const SceneEntry& entry : sceneTable()) {
         if (!entry.factory) continue;
-        SceneTimes t = timeScene(entry.factory, canvas, frames, only);
-        if (t.frame.empty()) continue;
-        for (int round = 1; round < kRounds; ++round) {
-            SceneTimes again = timeScene(entry.factory, canvas, frames, only);
-            if (bench::percentile(again.frame, 0.99) < bench::percentile(t.frame, 0.99)) t = std::move(again);
+        std::string name;
+        std::vector<Frames> rounds;
+        for (int r = 0; r < kRounds; ++r) {
+            rounds.push_back(runScene(entry.factory, step, frames, name));
+            if (!only.empty() && name != only) break;
         }
-        std::printf("scene_frames: %-16s update p50 %.3f ms p99 %.3f, draw p50 %.3f p99 %.3f, frame p99 %.3f ms "
-                    "(%d copies, %d turned, %d fills; %d decoding frames left out)\n",
-                    t.name.c_str(), bench::median(t.update), bench::percentile(t.update, 0.99),
-                    bench::median(t.draw), bench::percentile(t.draw, 0.99), bench::percentile(t.frame, 0.99),
-                    t.copies, t.turned, t.fills, t.decodingFrames);
-        all.push_back(std::move(t));
+        if (!only.empty() && name != only) continue;
+        Figures f = medianOf(rounds);
+        print("as built", name, f, rounds.front().plain.size() + rounds.front().decoding.size());
+        scenes.offer(name, f.p99);
+        hitches.offer(name + " as built", f.worst);
+        ++measured;
+
+        std::vector<Frames> played, party;
+        bool isPlace = false;
+        for (int r = 0; r < kRounds; ++r) {
+            Frames celebration;
+            played.push_back(playPlace(entry.factory, step, celebration, name, isPlace));
+            if (!isPlace) break;
+            party.push_back(std::move(celebration));
+        }
+        if (!isPlace) continue;
+        Figures whole = medianOf(played), end = medianOf(party);
+        print("played", name, whole, played.front().plain.size() + played.front().decoding.size());
+        print("celebration", name, end, party.front().plain.size() + party.front().decoding.size());
+        scenes.offer(name + " played", whole.p99);
+        celebrations.offer(name, end.p99);
+        hitches.offer(name + " played", std::max(whole.worst, end.worst));
     }
-    if (all.empty()) {
+    forgetPictures();
+    if (measured == 0) {
         std::printf("scene_frames: no scene to draw\n");
         return 1;
     }
-    const SceneTimes* busiest = &all.front();
-    for (const SceneTimes& t : all)
-        if (bench::percentile(t.frame, 0.99) > bench::percentile(busiest->frame, 0.99)) busiest = &t;
-    std::printf("scene_frames: busiest %s: 99th percentile frame %.3f ms at %dx%d in software "
-                "(%d frames, best of %d rounds; aim: %.0f ms or less)\n",
-                busiest->name.c_str(), bench::percentile(busiest->frame, 0.99), kWidth, kHeight,
-                int(busiest->frame.size()), kRounds, kAimMs);
-    eng::Director::getInstance()->reset();
+    std::printf("scene_frames: busiest %s: 99th percentile frame %.3f ms (aim %.0f ms or less)\n",
+                scenes.name.c_str(), scenes.value, kAimMs);
+    if (celebrations.value >= 0)
+        std::printf("scene_frames: busiest celebration %s: 99th percentile frame %.3f ms (aim %.0f ms or less)\n",
+                    celebrations.name.c_str(), celebrations.value, kAimMs);
+    std::printf("scene_frames: slowest frame, decoding included: %.3f ms in %s (aim %.0f ms or less); "
+                "%dx%d in software, median of %d rounds\n",
+                hitches.value, hitches.name.c_str(), kHitchAimMs, kWidth, kHeight, kRounds);
     return 0;
 }
+

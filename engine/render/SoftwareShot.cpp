@@ -29,6 +29,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height) : width_(width), height_(h
         return;
     }
     renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
+    renderer_->setTargetSurface(surface_);
     scene_ = std::make_unique<SceneRenderer>(*renderer_);
 }
 

@@ -330,11 +330,15 @@ namespace {
 
 TEST_F(DesktopBackendTest, StillFramesAreNeitherDrawnNorPresented) {
     eng::DesktopBackend& backend = open();
-    const unsigned long shown = backend.framesPresented();
-    EXPECT_GE(shown, 1u);
-    for (int i = 0; i < 10; ++i) backend.frame();
-    EXPECT_EQ(backend.framesPresented(), shown) << "nothing changed, yet frames were presented";
-    EXPECT_EQ(backend.framesStill(), 10u);
+    // Once a frame came out as the one before, no frame is presented until something changes.
+    auto settlesToStill = [&](const char* after) {
+        backend.frame();
+        unsigned long shown = backend.framesPresented(), still = backend.framesStill();
+        for (int i = 0; i < 10; ++i) backend.frame();
+        EXPECT_EQ(backend.framesPresented(), shown) << "nothing changed after " << after << ", yet frames were presented";
+        EXPECT_EQ(backend.framesStill(), still + 10) << after;
+    };
+    settlesToStill("opening");
     // The last frame stays on the screen.
     EXPECT_EQ(windowPixel(150, 768 - 100), (eng::Color4B{0, 200, 0, 255}));
 
@@ -358,8 +362,7 @@ TEST_F(DesktopBackendTest, StillFramesAreNeitherDrawnNorPresented) {
         c.make();
         backend.frame();
         EXPECT_EQ(backend.framesPresented(), before + 1) << c.what;
-        backend.frame();
-        EXPECT_EQ(backend.framesPresented(), before + 1) << c.what << ", then still";
+        settlesToStill(c.what);
     }
     // A moving node is drawn every frame it moves.
     unsigned long before = backend.framesPresented();

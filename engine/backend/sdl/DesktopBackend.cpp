@@ -27,7 +27,7 @@ DesktopBackend::~DesktopBackend() {
         view_->onFrameSizeChanged = nullptr;
         view_->release();
     }
-    scene_.reset();
+    printScene_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
@@ -76,10 +76,9 @@ bool DesktopBackend::openWindow(const std::string& title) {
 }
 
 void DesktopBackend::makeRenderer() {
-    scene_.reset();
+    printScene_.reset();
     renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
     renderer_->setPresentOnEndFrame(true);
-    scene_ = std::make_unique<SceneRenderer>(*renderer_);
     printScene_ = std::make_unique<SceneRenderer>(print_);
     redraw_ = true;
 }
@@ -256,33 +255,32 @@ bool DesktopBackend::frame() {
     return true;
 }
 
-bool DesktopBackend::frameChanged() {
+uint64_t DesktopBackend::walkFrame(bool draw) {
     Director* director = Director::getInstance();
+    print_.passOnTo(draw ? renderer_.get() : nullptr);
     print_.beginFrame(Color4B{0, 0, 0, 255});
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     print_.add(uint64_t(uint32_t(w)) << 32 | uint32_t(h));
     printScene_->drawFrame(*director);
     if (overlay_) overlay_->draw(print_);
-    bool changed = redraw_ || print_.value() != shown_;
-    shown_ = print_.value();
-    redraw_ = false;
-    return changed;
+    print_.endFrame();
+    print_.passOnTo(nullptr);
+    return print_.value();
 }
 
 void DesktopBackend::draw() {
     if (!renderer_) return;
-    Director* director = Director::getInstance();
-    renderer_->setDesignSize(director->getWinSize());
-    if (!frameChanged()) {
-        ++still_;
+    renderer_->setDesignSize(Director::getInstance()->getWinSize());
+    if (still_ && !redraw_ && walkFrame(false) == shown_) {
+        ++stillFrames_;
         return;
     }
+    uint64_t drawn = walkFrame(true);
     ++presented_;
-    renderer_->beginFrame(Color4B{0, 0, 0, 255});
-    scene_->drawFrame(*director);
-    if (overlay_) overlay_->draw(*renderer_);
-    renderer_->endFrame();
+    still_ = !redraw_ && drawn == shown_;
+    shown_ = drawn;
+    redraw_ = false;
 }
 
 void DesktopBackend::pace() {

@@ -92,7 +92,7 @@ public:
     bool isInBackground() const { return background_; }
     // Frames drawn and presented, and frames left alone because nothing had changed.
     unsigned long framesPresented() const { return presented_; }
-    unsigned long framesStill() const { return still_; }
+    unsigned long framesStill() const { return stillFrames_; }
     bool isQuitRequested() const { return quit_; }
     SDL_Window* window() const { return window_; }
     SdlRenderer* renderer() const { return renderer_.get(); }
@@ -105,8 +105,8 @@ private:
     void deliver(const InputEvent& event);
     void cancelGameTouches();
     void draw();
-    // Whether this frame's pixels differ from the last presented frame's.
-    bool frameChanged();
+    // This frame's fingerprint, drawn (`draw`) or only walked.
+    uint64_t walkFrame(bool draw);
     void pace();
     Size windowSize() const;
     void syncFrameSize();
@@ -118,13 +118,16 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
-    std::unique_ptr<SceneRenderer> scene_;
-    // The frame walked once more without drawing, to see whether it changed.
+    // Every frame is walked through the fingerprint, which passes the calls on
+    // to the renderer when the frame is drawn. While frames keep changing they
+    // are drawn at once; once one came out the same as the last, the next is
+    // first only walked, and drawn only if it changed.
     DrawFingerprint print_;
     std::unique_ptr<SceneRenderer> printScene_;
     uint64_t shown_ = 0;    // the fingerprint of the frame on the screen
     bool redraw_ = true;    // draw the next frame whatever its fingerprint
-    unsigned long presented_ = 0, still_ = 0;
+    bool still_ = false;    // the last frame drawn was the same as the one before
+    unsigned long presented_ = 0, stillFrames_ = 0;
     GLView* view_ = nullptr;  // retained
     DesktopOverlay* overlay_ = nullptr;
     InputMapper mapper_;

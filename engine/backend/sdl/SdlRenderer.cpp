@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/backend/sdl/SoftwareBlend.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/PictureDecoder.h"
@@ -34,37 +35,66 @@ struct SdlTextureData final : Texture2D::BackendData {
     SDL_Texture* texture = nullptr;  // nullptr: the picture could not be decoded
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully covers what is below
-    // Software drawing only: the part `stretchedFrom` last drawn blended at another
-    // size, stretched to that size once (see stretchedCopy).
-    SDL_Texture* stretched = nullptr;
-    SDL_Rect stretchedFrom{};
-    int stretchedW = 0, stretchedH = 0;
+    // Software drawing only: the part `preparedFrom` last drawn blended at
+    // another size or in another look, stretched to that size and with that
+    // look applied to its pixels once (see preparedCopy).
+    SDL_Texture* prepared = nullptr;
+    SDL_Rect preparedFrom{};
+    int preparedW = 0, preparedH = 0;
+    Uint32 preparedLook = 0;
     ~SdlTextureData() override {
         if (!liveRenderers().count(serial)) return;
         if (texture) SDL_DestroyTexture(texture);
-        if (stretched) SDL_DestroyTexture(stretched);
+        if (prepared) SDL_DestroyTexture(prepared);
     }
 };
 
-// SDL's software renderer blends a stretched picture through its general
-// per-pixel path, several times slower than stretching it plainly and then
-// blending it unstretched. This does the latter, keeping the stretched
-// picture while the same part is drawn at the same size (a picture in a
-// shrunk layer); nullptr when the picture's pixels cannot be read (textures
-// that are not streaming; a software texture's lock shows its own pixels).
-SDL_Texture* stretchedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SDL_Rect& src, int w, int h) {
-    if (data.stretched && data.stretchedW == w && data.stretchedH == h && data.stretchedFrom.x == src.x &&
-        data.stretchedFrom.y == src.y && data.stretchedFrom.w == src.w && data.stretchedFrom.h == src.h)
-        return data.stretched;
-    if (data.stretched) SDL_DestroyTexture(data.stretched);
-    data.stretched = nullptr;
+Uint32 packedLook(Color4B c) { return Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | Uint32(c.b); }
+
+// Applies a tint and opacity to ARGB8888 pixels the way SDL's blitters
+// modulate them (each channel times its factor, divided by 255).
+void applyLook(void* pixels, int w, int h, int pitch, Color4B look) {
+    if (look == Color4B{255, 255, 255, 255}) return;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = row[x];
+            Uint32 a = (p >> 24) * look.a / 255, r = ((p >> 16) & 0xFF) * look.r / 255;
+            Uint32 g = ((p >> 8) & 0xFF) * look.g / 255, b = (p & 0xFF) * look.b / 255;
+            row[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
+}
+
+// SDL's software renderer blends a stretched picture, or one drawn with a
+// tint or an opacity below full, through its general per-pixel path, several
+// times slower than blending plain pixels unstretched (a dimming picture over
+// the whole screen cost 9 ms a frame). This stretches the part once and
+// applies the look to its pixels, keeping the result while the same part is
+// drawn at the same size in the same look (a picture in a shrunk layer, a
+// veil at its resting opacity); a new size or look refills it. nullptr when
+// the picture's pixels cannot be read (textures that are not streaming; a
+// software texture's lock shows its own pixels).
+SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SDL_Rect& src, int w, int h,
+                          Color4B look, bool& lookApplied) {
     Uint32 format = 0;
     int access = 0, texW = 0, texH = 0;
     if (SDL_QueryTexture(data.texture, &format, &access, &texW, &texH) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
         SDL_BYTESPERPIXEL(format) != 4)
         return nullptr;
-    SDL_Texture* out = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    // Only pixels with their own alpha can take an opacity; others (opaque
+    // pictures in the output's layout) are only stretched, and keep the look.
+    lookApplied = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!lookApplied && src.w == w && src.h == h) return nullptr;
+    const Uint32 packed = lookApplied ? packedLook(look) : 0;
+    const bool sameSize = data.prepared && data.preparedW == w && data.preparedH == h;
+    if (sameSize && data.preparedLook == packed && data.preparedFrom.x == src.x && data.preparedFrom.y == src.y &&
+        data.preparedFrom.w == src.w && data.preparedFrom.h == src.h)
+        return data.prepared;
+    SDL_Texture* out = sameSize ? data.prepared : SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!out) return nullptr;
+    if (!sameSize && data.prepared) SDL_DestroyTexture(data.prepared);
+    data.prepared = nullptr;
     void *from = nullptr, *to = nullptr;
     int fromPitch = 0, toPitch = 0;
     bool done = false;
@@ -74,6 +104,7 @@ SDL_Texture* stretchedCopy(SDL_Renderer* renderer, SdlTextureData& data, const S
             SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, format);
             SDL_Rect whole{0, 0, w, h};
             done = a && b && SDL_SoftStretch(a, &src, b, &whole) == 0;
+            if (done && lookApplied) applyLook(to, w, h, toPitch, look);
             if (a) SDL_FreeSurface(a);
             if (b) SDL_FreeSurface(b);
             SDL_UnlockTexture(out);
@@ -84,10 +115,11 @@ SDL_Texture* stretchedCopy(SDL_Renderer* renderer, SdlTextureData& data, const S
         SDL_DestroyTexture(out);
         return nullptr;
     }
-    data.stretched = out;
-    data.stretchedFrom = src;
-    data.stretchedW = w;
-    data.stretchedH = h;
+    data.prepared = out;
+    data.preparedFrom = src;
+    data.preparedW = w;
+    data.preparedH = h;
+    data.preparedLook = packed;
     return out;
 }
 
@@ -312,6 +344,111 @@ void SdlRenderer::beginFrame(Color4B clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    target_ = directTarget();
+    SDL_RenderGetViewport(renderer_, &viewport_);
+}
+
+SDL_Surface* SdlRenderer::directTarget() const {
+    if (!software_ || !renderer_) return nullptr;
+    SDL_Surface* surface = fixedTarget_;
+    if (!surface) {
+        SDL_Window* window = SDL_RenderGetWindow(renderer_);
+        surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    }
+    if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels) return nullptr;
+    Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return sx == 1 && sy == 1 ? surface : nullptr;
+}
+
+bool SdlRenderer::directArea(SDL_Rect wanted, SDL_Rect& inTarget) const {
+    SDL_Rect bounds{0, 0, viewport_.w, viewport_.h}, r;
+    if (!SDL_IntersectRect(&wanted, &bounds, &r)) return false;
+    if (!clips_.empty() && !SDL_IntersectRect(&r, &clips_.back(), &r)) return false;
+    r.x += viewport_.x;
+    r.y += viewport_.y;
+    SDL_Rect surface{0, 0, target_->w, target_->h};
+    return SDL_IntersectRect(&r, &surface, &inTarget) == SDL_TRUE;
+}
+
+namespace {
+
+// The pixels of a streaming ARGB8888 texture while it is locked.
+struct LockedPixels {
+    SDL_Texture* texture;
+    softblend::Pixels pixels;
+    explicit LockedPixels(SDL_Texture* t) : texture(t) {
+        Uint32 format = 0;
+        int access = 0, w = 0, h = 0;
+        void* memory = nullptr;
+        int pitch = 0;
+        if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+            access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(t, nullptr, &memory, &pitch) != 0) {
+            texture = nullptr;
+            return;
+        }
+        pixels = softblend::Pixels{static_cast<uint32_t*>(memory), pitch, w, h};
+    }
+    ~LockedPixels() {
+        if (texture) SDL_UnlockTexture(texture);
+    }
+    bool ok() const { return texture != nullptr; }
+};
+
+softblend::Pixels pixelsOf(SDL_Surface* s) { return {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h}; }
+
+softblend::Mix mixOf(BlendMode mode) { return mode == BlendMode::Additive ? softblend::Mix::Add : softblend::Mix::Blend; }
+
+} // namespace
+
+bool SdlRenderer::directCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color4B color) {
+    LockedPixels from(texture);
+    if (!from.ok() || src.x < 0 || src.y < 0 || src.x + src.w > from.pixels.width ||
+        src.y + src.h > from.pixels.height)
+        return false;
+    SDL_Rect area;
+    if (directArea(dst, area)) {
+        SDL_RenderFlush(renderer_);  // what SDL was asked to draw before lies below
+        int sx = src.x + (area.x - viewport_.x - dst.x), sy = src.y + (area.y - viewport_.y - dst.y);
+        softblend::blendCopy(from.pixels, sx, sy, pixelsOf(target_), area.x, area.y, area.w, area.h, color,
+                             mixOf(blend_));
+    }
+    ++stats_.direct;
+    return true;
+}
+
+bool SdlRenderer::directTurned(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
+                               float v1, Color4B color) {
+    LockedPixels from(texture);
+    if (!from.ok()) return false;
+    const float texW = float(from.pixels.width), texH = float(from.pixels.height);
+    // The frame's point (x, y) shows texel (u0 + x/w (u1 - u0), v1 + y/h (v0 - v1)) (times the texture's size).
+    Affine frameToTexel{(u1 - u0) * texW / w, 0, 0, (v0 - v1) * texH / h, u0 * texW, v1 * texH};
+    Affine pixelToFrame = m.inverse();
+    if (pixelToFrame.a == 0 && pixelToFrame.b == 0 && pixelToFrame.c == 0 && pixelToFrame.d == 0) return true;
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)}) {
+        Vec2 p = m.apply(corner);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    SDL_Rect wanted{int(std::floor(minX)), int(std::floor(minY)), 0, 0};
+    wanted.w = int(std::ceil(maxX)) - wanted.x;
+    wanted.h = int(std::ceil(maxY)) - wanted.y;
+    SDL_Rect area;
+    if (directArea(wanted, area)) {
+        SDL_RenderFlush(renderer_);
+        // Target pixels are the viewport's shifted; the mapping is in the viewport's.
+        Affine shift{1, 0, 0, 1, -float(viewport_.x), -float(viewport_.y)};
+        Affine toTexel = frameToTexel * pixelToFrame * shift;
+        softblend::blendTurned(from.pixels, std::min(u0, u1) * texW, std::min(v0, v1) * texH,
+                               std::max(u0, u1) * texW, std::max(v0, v1) * texH, toTexel, pixelsOf(target_),
+                               softblend::PixelBox{area.x, area.y, area.w, area.h}, color, mixOf(blend_));
+    }
+    ++stats_.direct;
+    return true;
 }
 
 void SdlRenderer::endFrame() {
@@ -405,6 +542,10 @@ void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float 
         return;
     }
     static const int indices[6] = {0, 1, 2, 2, 3, 0};
+    if (texture && target_ && directTurned(texture, m, w, h, u0, v0, u1, v1, color)) {
+        ++stats_.turned;
+        return;
+    }
     if (texture) {
         setTextureLook(texture, Color4B{255, 255, 255, 255}, sdlBlend(blend_));
     } else {
@@ -456,16 +597,24 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             ++stats_.culled;
             return;
         }
-        // Small pictures (particles, each of its own size) are not worth a stretched copy.
-        if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h) &&
-            dst.w * dst.h >= kStretchedCopyArea) {
+        // Small pictures (particles, each of its own size) are not worth a prepared copy.
+        const bool plainLook = color == Color4B{255, 255, 255, 255};
+        if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h || !plainLook) &&
+            dst.w * dst.h >= kPreparedCopyArea) {
             auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
             if (data && data->texture == tex) {
-                if (SDL_Texture* stretched = stretchedCopy(renderer_, *data, src, dst.w, dst.h)) {
-                    tex = stretched;
+                bool lookApplied = false;
+                if (SDL_Texture* prepared = preparedCopy(renderer_, *data, src, dst.w, dst.h, color, lookApplied)) {
+                    tex = prepared;
                     src = SDL_Rect{0, 0, dst.w, dst.h};
+                    if (lookApplied) color = Color4B{255, 255, 255, 255};
                 }
             }
+        }
+        if (target_ && rectBlend != SDL_BLENDMODE_NONE && !mirrorX && !mirrorY && src.w == dst.w &&
+            src.h == dst.h && directCopy(tex, src, dst, color)) {
+            ++stats_.copies;
+            return;
         }
         setTextureLook(tex, color, rectBlend);
         if (!mirrorX && !mirrorY) {

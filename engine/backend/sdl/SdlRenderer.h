@@ -35,6 +35,10 @@ public:
     // Whether endFrame shows the frame (a window) or only finishes the drawing (a surface).
     void setPresentOnEndFrame(bool present) { present_ = present; }
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
+    // The surface SDL's software renderer draws into when it is not a window's
+    // (whose surface is found by itself): the slow kinds of drawing are then
+    // blended straight into its pixels (SoftwareBlend.h).
+    void setTargetSurface(SDL_Surface* surface) { fixedTarget_ = surface; }
     // Whether SDL's software renderer draws (which has slow paths to avoid).
     bool drawsInSoftware() const { return software_; }
     // The output in pixels, as of the last beginFrame.
@@ -60,6 +64,7 @@ public:
     // What the last frame cost: rectangles copied, triangle pairs drawn, pictures decoded.
     struct Stats {
         int copies = 0, turned = 0, fills = 0, decoded = 0, culled = 0;
+        int direct = 0;  // of the copies and turned ones, those blended straight into the target
     };
     const Stats& stats() const { return stats_; }
 
@@ -68,6 +73,16 @@ private:
     void drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
+    // The target's pixels when this frame can be drawn into them straight (SDL's
+    // software renderer at scale 1 on a 32-bit xRGB surface); nullptr otherwise.
+    SDL_Surface* directTarget() const;
+    // `wanted` (output pixels) within the clip and the viewport, in the target's pixels.
+    bool directArea(SDL_Rect wanted, SDL_Rect& inTarget) const;
+    // Blends texture pixels straight into the target; false when the texture's
+    // pixels cannot be read so (then SDL draws it).
+    bool directCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color4B color);
+    bool directTurned(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
+                      float v1, Color4B color);
     // SDL's software renderer blends a filled rectangle through a slow general
     // loop (a fade over the whole screen cost more than the rest of the frame):
     // a large see-through fill is drawn instead as a picture of its colour,
@@ -75,8 +90,9 @@ private:
     // False when that picture cannot be had (then the fill is drawn as usual).
     bool fillWithVeil(SDL_Rect wanted, Color4B color);
     static constexpr int kVeilArea = 128 * 128;
-    // Blended copies stretched to at least this many pixels are stretched plainly first.
-    static constexpr int kStretchedCopyArea = 48 * 48;
+    // Blended copies of at least this many pixels, stretched or in a tint or
+    // opacity, are drawn from a copy prepared in that size and look.
+    static constexpr int kPreparedCopyArea = 48 * 48;
 
     SDL_Renderer* renderer_;
     unsigned serial_;
@@ -85,6 +101,9 @@ private:
     Affine view_;
     bool present_ = false;
     bool software_ = false;  // drawn by SDL's software renderer (which has slow paths to avoid)
+    SDL_Surface* fixedTarget_ = nullptr;
+    SDL_Surface* target_ = nullptr;  // this frame's, when drawn into straight
+    SDL_Rect viewport_{};
     BlendMode blend_ = BlendMode::Alpha;
     std::vector<SDL_Rect> clips_;
     SDL_Texture* checker_ = nullptr;

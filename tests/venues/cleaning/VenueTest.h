@@ -66,6 +66,8 @@ public:
 
     // Called after each group is finished (before the finger is lifted).
     std::function<void(size_t g)> afterGroup;
+    // Runs one frame instead of the director's plain step (a benchmark times and draws it).
+    std::function<void()> stepFrame;
 
 private:
     CleaningVenue& venue_;

@@ -50,7 +50,10 @@ void VenuePlayer::up(eng::Vec2 at) {
 }
 
 void VenuePlayer::frames(int n) {
-    for (int i = 0; i < n; ++i) eng::Director::getInstance()->mainLoop(1.0f / 60);
+    for (int i = 0; i < n; ++i) {
+        if (stepFrame) stepFrame();
+        else eng::Director::getInstance()->mainLoop(1.0f / 60);
+    }
 }
 
 eng::Vec2 VenuePlayer::centreOf(const eng::Node* node) {

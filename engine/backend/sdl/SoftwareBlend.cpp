@@ -1,0 +1,91 @@
+#include "engine/backend/sdl/SoftwareBlend.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng::softblend {
+
+namespace {
+
+// x / 255 rounded, for x up to 255 * 255 (the usual shift form).
+inline uint32_t div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// One source pixel, tinted, onto one target pixel.
+inline uint32_t mixPixel(uint32_t s, uint32_t d, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta, Mix mix) {
+    uint32_t a = ((s >> 24) * ta) / 255;
+    uint32_t r = (((s >> 16) & 0xFF) * tr) / 255, g = (((s >> 8) & 0xFF) * tg) / 255, b = ((s & 0xFF) * tb) / 255;
+    uint32_t dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF, da = d >> 24;
+    if (mix == Mix::Add) {
+        dr = std::min<uint32_t>(255, dr + div255(r * a));
+        dg = std::min<uint32_t>(255, dg + div255(g * a));
+        db = std::min<uint32_t>(255, db + div255(b * a));
+        return da << 24 | dr << 16 | dg << 8 | db;
+    }
+    uint32_t ia = 255 - a;
+    dr = div255(r * a + dr * ia);
+    dg = div255(g * a + dg * ia);
+    db = div255(b * a + db * ia);
+    da = a + div255(da * ia);
+    return da << 24 | dr << 16 | dg << 8 | db;
+}
+
+// The plain case, written for the compiler to do several pixels at once: no
+// tint, opacity in the pixels, the usual blend.
+void blendRowPlain(const uint32_t* __restrict src, uint32_t* __restrict dst, int w) {
+    for (int x = 0; x < w; ++x) {
+        uint32_t s = src[x], d = dst[x];
+        uint32_t a = s >> 24, ia = 255 - a;
+        uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
+        rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+        uint32_t g = ((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 0x80;
+        g = ((g + (g >> 8)) >> 8) & 0xFF;
+        uint32_t da = (d >> 24) * ia + 0x80;
+        da = a + (((da + (da >> 8)) >> 8) & 0xFF);
+        dst[x] = da << 24 | rb | g << 8;
+    }
+}
+
+} // namespace
+
+PixelBox intersect(PixelBox a, PixelBox b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int dy, int w, int h, Color4B look,
+               Mix mix) {
+    const bool plain = mix == Mix::Blend && look == Color4B{255, 255, 255, 255};
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* s = src.row(sy + y) + sx;
+        uint32_t* d = dst.row(dy + y) + dx;
+        if (plain) {
+            blendRowPlain(s, d, w);
+            continue;
+        }
+        for (int x = 0; x < w; ++x)
+            if (s[x] >> 24) d[x] = mixPixel(s[x], d[x], look.r, look.g, look.b, look.a, mix);
+    }
+}
+
+void blendTurned(const Pixels& src, float u0, float v0, float u1, float v1, const Affine& m, const Pixels& dst,
+                 PixelBox area, Color4B look, Mix mix) {
+    const int maxU = src.width - 1, maxV = src.height - 1;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* d = dst.row(y);
+        // The texel under the centre of the row's first pixel, then one pixel's step at a time.
+        float cx = float(area.x) + 0.5f, cy = float(y) + 0.5f;
+        float u = m.a * cx + m.c * cy + m.tx, v = m.b * cx + m.d * cy + m.ty;
+        for (int x = area.x; x < area.x + area.w; ++x, u += m.a, v += m.b) {
+            if (u < u0 || u >= u1 || v < v0 || v >= v1) continue;
+            int tu = std::min(int(u), maxU), tv = std::min(int(v), maxV);
+            uint32_t s = src.row(tv)[tu];
+            if (s >> 24) d[x] = mixPixel(s, d[x], look.r, look.g, look.b, look.a, mix);
+        }
+    }
+}
+
+} // namespace eng::softblend

@@ -1,0 +1,45 @@
+#pragma once
+// Blending loops for drawing straight into a software target's pixels, where
+// SDL's own software renderer takes a slow general path: blended copies in a
+// tint or opacity, and turned quads (particles), which SDL draws as textured
+// triangles one pixel at a time through its slowest blitter. Sources are
+// ARGB8888 with straight alpha; targets are 32-bit xRGB (ARGB8888 or RGB888).
+// The results match SDL's blending within rounding: the tint and opacity
+// multiply each channel (/255), then src * a + dst * (255 - a) (or, adding
+// light, dst + src * a, capped).
+
+#include <cstdint>
+
+#include "engine/math/Affine.h"
+#include "engine/math/Geometry.h"
+
+namespace eng::softblend {
+
+// Rows of 32-bit pixels; pitch in bytes.
+struct Pixels {
+    uint32_t* data = nullptr;
+    int pitch = 0, width = 0, height = 0;
+    uint32_t* row(int y) const { return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(data) + y * pitch); }
+};
+
+// An axis-aligned rectangle of whole pixels.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+};
+PixelBox intersect(PixelBox a, PixelBox b);
+
+enum class Mix { Blend, Add };
+
+// Copies the w x h pixels of `src` from (sx, sy) onto `dst` at (dx, dy), blended,
+// in `look` (tint and opacity). The caller keeps both boxes inside their pixels.
+void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int dy, int w, int h, Color4B look,
+               Mix mix);
+
+// A quad of `src`'s part [u0, u1) x [v0, v1) (texels) drawn turned: `pixelToTexel`
+// takes a target pixel's centre into the source, and every pixel of `area` whose
+// centre lands inside the part is blended in `look`.
+void blendTurned(const Pixels& src, float u0, float v0, float u1, float v1, const Affine& pixelToTexel,
+                 const Pixels& dst, PixelBox area, Color4B look, Mix mix);
+
+} // namespace eng::softblend
