@@ -2,17 +2,22 @@
 // slow ones: opaque pictures copied without blending, see-through ones
 // uploaded in another pixel layout, stretched pictures that reach past the
 // screen cut down to what is seen, see-through pictures stretched once
-// before they are blended, and large see-through fills drawn as a picture.
+// before they are blended, large see-through fills drawn as a picture, and
+// tinted, faded or turned pictures blended straight into the target's pixels.
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"
+#include "tests/support/PictureCompare.h"
 
 namespace scrubtest {
 namespace {
@@ -236,6 +241,62 @@ TEST_F(SoftwareFastPathsTest, LargeSeeThroughFillsBlendTheirColourOfTheFrame) {
         EXPECT_COLOR(canvas_.pixelAt({300, 390}), kWhite);
         EXPECT_COLOR(canvas_.pixelAt({820, 120}), step.seen);
     }
+}
+
+TEST_F(SoftwareFastPathsTest, StraightBlendingShowsWhatSdlsOwnBlendingShows) {
+    // A soft disc whose alpha falls from the centre, in colour, and a striped ground.
+    writePicture("disc.png", 64, 64, [](int x, int y) {
+        float dx = float(x) - 31.5f, dy = float(y) - 31.5f;
+        float r = std::sqrt(dx * dx + dy * dy) / 32;
+        return Color4B{uint8_t(200 - x), uint8_t(60 + y * 2), 180, uint8_t(std::clamp(1 - r, 0.0f, 1.0f) * 255)};
+    });
+    writePicture("stripes.png", 64, 64, [](int x, int) { return (x / 8) % 2 ? kWhite : Color4B{30, 90, 160, 255}; });
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    eng::Sprite* ground = eng::Sprite::create("stripes.png");
+    ground->setAnchorPoint({0, 0});
+    ground->setScale(16, 12);
+    scene->addChild(ground);
+    struct Piece {
+        float x, y, scale, rotation;
+        uint8_t opacity;
+        eng::Color3B tint;
+    };
+    const Piece pieces[] = {
+        {512, 384, 9, 0, 150, {255, 255, 255}},   // a dimming picture over the whole screen, stretched
+        {200, 600, 1, 0, 200, {255, 128, 64}},    // tinted and faded at its own size
+        {400, 600, 1, 0, 255, {255, 255, 255}},   // plain, at its own size
+        {600, 600, 1.3f, 17, 255, {255, 255, 255}},  // turned, as particles are
+        {800, 600, 2, -8, 120, {90, 255, 160}},   // turned, tinted and faded
+        {1010, 20, 1, 33, 255, {255, 255, 255}},  // turned, half off the screen
+    };
+    // Small pictures, each a particle of its own size, tinted and faded.
+    writePicture("dot.png", 24, 24, [](int x, int y) { return Color4B{uint8_t(x * 10), 200, uint8_t(y * 10), uint8_t(100 + x * 6)}; });
+    for (int i = 0; i < 3; ++i) {
+        eng::Sprite* dot = eng::Sprite::create("dot.png");
+        dot->setPosition(100 + 60 * float(i), 150);
+        dot->setOpacity(uint8_t(255 - 70 * i));
+        dot->setColor(eng::Color3B{uint8_t(255 - 60 * i), 180, 255});
+        scene->addChild(dot);
+    }
+    for (const Piece& p : pieces) {
+        eng::Sprite* s = eng::Sprite::create("disc.png");
+        s->setPosition(p.x, p.y);
+        s->setScale(p.scale);
+        s->setRotation(p.rotation);
+        s->setOpacity(p.opacity);
+        s->setColor(p.tint);
+        scene->addChild(s);
+    }
+    canvas_.drawFrame(director());
+    EXPECT_GT(canvas_.renderer().stats().direct, 0) << "nothing was blended straight into the canvas";
+    eng::SoftwareCanvas bySdl(1024, 768);
+    bySdl.renderer().setTargetSurface(nullptr);  // SDL's own blending, for comparison
+    bySdl.drawFrame(director());
+    EXPECT_EQ(bySdl.renderer().stats().direct, 0);
+    // Turned pictures may put an edge half a pixel either way; nothing else may differ.
+    PictureDifference d = comparePictures(canvas_, bySdl, 6, 1);
+    EXPECT_EQ(d.count, 0) << "largest difference " << d.largest;
 }
 
 } // namespace

@@ -342,8 +342,8 @@ void SdlRenderer::beginFrame(Color4B clear) {
     blend_ = BlendMode::Alpha;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    clear_ = clear;
+    clearPending_ = true;
     target_ = directTarget();
     SDL_RenderGetViewport(renderer_, &viewport_);
 }
@@ -451,7 +451,16 @@ bool SdlRenderer::directTurned(SDL_Texture* texture, const Affine& m, float w, f
     return true;
 }
 
+void SdlRenderer::clearNow() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    SDL_RenderClear(renderer_);
+}
+
 void SdlRenderer::endFrame() {
+    clearNow();
     if (present_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
 }
@@ -542,6 +551,7 @@ void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float 
         return;
     }
     static const int indices[6] = {0, 1, 2, 2, 3, 0};
+    clearNow();
     if (texture && target_ && directTurned(texture, m, w, h, u0, v0, u1, v1, color)) {
         ++stats_.turned;
         return;
@@ -611,6 +621,9 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
                 }
             }
         }
+        const bool coversOutput = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= outW_ && dst.y + dst.h >= outH_;
+        if (rectBlend == SDL_BLENDMODE_NONE && coversOutput && clips_.empty()) clearPending_ = false;
+        clearNow();
         if (target_ && rectBlend != SDL_BLENDMODE_NONE && !mirrorX && !mirrorY && src.w == dst.w &&
             src.h == dst.h && directCopy(tex, src, dst, color)) {
             ++stats_.copies;
@@ -643,6 +656,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         SDL_Rect dst = pixelRect(centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2);
         if (dst.w <= 0 || dst.h <= 0) return;
         SDL_Rect src = sourcePixels(sx0, sy0, sx1, sy1);
+        clearNow();
         setTextureLook(tex, color, rectBlend);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         ++stats_.copies;
@@ -667,6 +681,7 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
         }
         SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
         if (dst.w <= 0 || dst.h <= 0) return;
+        clearNow();
         if (software_ && blend_ == BlendMode::Alpha && color.a < 255 && dst.w * dst.h >= kVeilArea &&
             fillWithVeil(dst, color)) {
             ++stats_.fills;

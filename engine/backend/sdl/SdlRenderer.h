@@ -101,6 +101,11 @@ private:
     Affine view_;
     bool present_ = false;
     bool software_ = false;  // drawn by SDL's software renderer (which has slow paths to avoid)
+    // The clear is put off until something is drawn: a first picture that
+    // covers the whole output opaquely makes it needless.
+    void clearNow();
+    bool clearPending_ = false;
+    Color4B clear_{0, 0, 0, 255};
     SDL_Surface* fixedTarget_ = nullptr;
     SDL_Surface* target_ = nullptr;  // this frame's, when drawn into straight
     SDL_Rect viewport_{};
