@@ -2,12 +2,16 @@
 // alpha-blended sprites drawn through our layer (scene graph, scene renderer,
 // SDL renderer, the desktop backend's frame) by SDL's software renderer into a
 // 1024 x 768 off-screen window, against SDL's own sprite benchmark testsprite2
-// with the same N, picture, size and renderer. Prints both frame rates and
-// their ratio for N = 1,000 and 10,000 (the aim is 0.9 x testsprite2 or better).
+// with the same N, picture, size and renderer. The two take turns, several
+// rounds of each N, so that whatever else the machine does weighs on both
+// alike; each round's ratio is printed, then the median ratio and the worst
+// round (the aim is 1.0 x testsprite2 or better in every round).
 //
 // Both sides move their sprites the same way (one pixel a frame on each axis
-// at most, bouncing at the edges) and draw the same picture: testsprite2's
-// own icon.bmp with its top-left colour made transparent, as testsprite2 does.
+// at most, bouncing at the edges), clear the screen to the same grey first
+// (ours with a layer of that colour over the whole screen, which takes the
+// place of the clear) and draw the same picture: testsprite2's own icon.bmp
+// with its top-left colour made transparent, as testsprite2 does.
 // Run it pinned to one core: taskset -c 0 build/bench/sprite_stress_bench
 // testsprite2 is looked for in /usr/libexec/installed-tests/SDL2 (Debian's
 // libsdl2-tests) or where SCRUB_TESTSPRITE2 points.
@@ -38,8 +42,12 @@ namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
 constexpr int kSpriteCounts[] = {1000, 10000};
-// Seconds each side runs for one count; testsprite2 gets one more to start up.
+// Seconds each side runs for one count in one round; testsprite2 gets one more
+// to start up (it prints its frame rate every 5 s).
 constexpr double kSeconds = 5;
+constexpr int kRounds = 4;
+// testsprite2's clear colour.
+constexpr eng::Color4B kGrey{0xA0, 0xA0, 0xA0, 0xFF};
 constexpr int kWarmFrames = 20;
 
 std::string testsprite2Path() {
@@ -144,6 +152,7 @@ struct OurRun {
 OurRun runOurs(eng::DesktopBackend& backend, eng::Texture2D* picture, int count, double seconds) {
     eng::Director* director = eng::Director::getInstance();
     eng::Scene* scene = eng::Scene::create();
+    scene->addChild(eng::LayerColor::create(kGrey, float(kWidth), float(kHeight)));
     auto* layer = new StressLayer(picture, count);
     layer->autorelease();
     scene->addChild(layer);
@@ -196,20 +205,33 @@ int main() {
     auto* picture = new eng::SurfaceTexture("stress sprite", pixels);
 
     int status = 0;
-    for (int count : kSpriteCounts) {
-        double theirs = runTestsprite2(peer, count, kSeconds);
-        OurRun ours = runOurs(*backend, picture, count, kSeconds);
-        if (ours.drawn != count) {
-            std::printf("sprite_stress: N=%d: the last frame copied %d sprites, not %d\n", count, ours.drawn, count);
-            status = 1;
+    std::vector<double> ratios[std::size(kSpriteCounts)];
+    for (int round = 1; round <= kRounds; ++round) {
+        for (size_t c = 0; c < std::size(kSpriteCounts); ++c) {
+            const int count = kSpriteCounts[c];
+            double theirs = runTestsprite2(peer, count, kSeconds);
+            OurRun ours = runOurs(*backend, picture, count, kSeconds);
+            if (ours.drawn != count) {
+                std::printf("sprite_stress: N=%d: the last frame copied %d sprites, not %d\n", count, ours.drawn,
+                            count);
+                status = 1;
+            }
+            if (theirs <= 0) {
+                std::printf("sprite_stress: N=%5d round %d %s: ours %.0f frames/s; testsprite2 did not run (%s)\n",
+                            count, round, ours.renderer.c_str(), ours.rate, peer.c_str());
+                continue;
+            }
+            ratios[c].push_back(ours.rate / theirs);
+            std::printf("sprite_stress: N=%5d round %d %dx%d %s: ours %.0f frames/s, testsprite2 %.0f, ratio %.2fx\n",
+                        count, round, kWidth, kHeight, ours.renderer.c_str(), ours.rate, theirs, ours.rate / theirs);
         }
-        if (theirs > 0)
-            std::printf("sprite_stress: N=%5d %dx%d %s: ours %.0f frames/s, testsprite2 %.0f frames/s, "
-                        "ratio %.2fx (aim: 0.9x or better)\n",
-                        count, kWidth, kHeight, ours.renderer.c_str(), ours.rate, theirs, ours.rate / theirs);
-        else
-            std::printf("sprite_stress: N=%5d %dx%d %s: ours %.0f frames/s; testsprite2 did not run (%s)\n", count,
-                        kWidth, kHeight, ours.renderer.c_str(), ours.rate, peer.c_str());
+    }
+    for (size_t c = 0; c < std::size(kSpriteCounts); ++c) {
+        if (ratios[c].empty()) continue;
+        std::printf("sprite_stress: N=%5d: median ratio %.2fx, worst round %.2fx over %zu rounds "
+                    "(aim: 1.0x or better in every round)\n",
+                    kSpriteCounts[c], bench::median(ratios[c]),
+                    *std::min_element(ratios[c].begin(), ratios[c].end()), ratios[c].size());
     }
     director->reset();
     picture->release();

@@ -459,6 +459,12 @@ void SdlRenderer::clearNow() {
     SDL_RenderClear(renderer_);
 }
 
+void SdlRenderer::clearUnlessCovered(const SDL_Rect& dst, bool opaque) {
+    bool covers = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= outW_ && dst.y + dst.h >= outH_;
+    if (opaque && covers && clips_.empty()) clearPending_ = false;
+    clearNow();
+}
+
 void SdlRenderer::endFrame() {
     clearNow();
     if (present_) SDL_RenderPresent(renderer_);
@@ -621,9 +627,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
                 }
             }
         }
-        const bool coversOutput = dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= outW_ && dst.y + dst.h >= outH_;
-        if (rectBlend == SDL_BLENDMODE_NONE && coversOutput && clips_.empty()) clearPending_ = false;
-        clearNow();
+        clearUnlessCovered(dst, rectBlend == SDL_BLENDMODE_NONE);
         if (target_ && rectBlend != SDL_BLENDMODE_NONE && !mirrorX && !mirrorY && src.w == dst.w &&
             src.h == dst.h && directCopy(tex, src, dst, color)) {
             ++stats_.copies;
@@ -681,7 +685,7 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
         }
         SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
         if (dst.w <= 0 || dst.h <= 0) return;
-        clearNow();
+        clearUnlessCovered(dst, color.a == 255 && blend_ == BlendMode::Alpha);
         if (software_ && blend_ == BlendMode::Alpha && color.a < 255 && dst.w * dst.h >= kVeilArea &&
             fillWithVeil(dst, color)) {
             ++stats_.fills;

@@ -104,6 +104,8 @@ private:
     // The clear is put off until something is drawn: a first picture that
     // covers the whole output opaquely makes it needless.
     void clearNow();
+    // Clears first unless `dst`, about to be covered without blending, is the whole output.
+    void clearUnlessCovered(const SDL_Rect& dst, bool opaque);
     bool clearPending_ = false;
     Color4B clear_{0, 0, 0, 255};
     SDL_Surface* fixedTarget_ = nullptr;
