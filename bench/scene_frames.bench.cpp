@@ -9,7 +9,10 @@
 // Each frame's update and drawing are timed. Frames that decode a picture
 // (the first of a scene, the one where a picture first comes into view) are
 // part of what a child sees: they are reported apart (how many, the slowest),
-// never dropped. Each figure is the median over the rounds, not the best.
+// never dropped. Decoding is spread over frames as in the window (at most its
+// budget a frame; a frame still missing pictures is not shown, the last whole
+// one stays up), so the slowest decoding frame is the longest the game holds
+// the screen still. Each figure is the median over the rounds, not the best.
 // Aims on one core: 99th percentile frame 4 ms or less; no frame, decoding
 // included, over 8 ms.
 // Run it pinned to one core: taskset -c 0 build/bench/scene_frames_bench [SCENE [FRAMES]]
@@ -23,6 +26,7 @@
 
 #include "bench/BenchSupport.h"
 #include "core/SceneTable.h"
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -61,7 +65,8 @@ struct Stepper {
         auto start = bench::Clock::now();
         eng::Director::getInstance()->mainLoop(1.0f / 60);
         canvas.drawFrame(*eng::Director::getInstance());
-        into->add(bench::millisSince(start), canvas.renderer().stats().decoded > 0);
+        into->add(bench::millisSince(start),
+                  canvas.renderer().stats().decoded > 0 || canvas.renderer().frameIncomplete());
     }
 };
 
@@ -171,6 +176,7 @@ int main(int argc, char** argv) {
         std::printf("scene_frames: no software canvas\n");
         return 1;
     }
+    canvas.renderer().setDecodeBudget(eng::DesktopOptions{}.decodeBudgetMs);  // as the window decodes
     Stepper step{canvas};
     Busiest scenes, celebrations, hitches;
     int measured = 0;

@@ -299,5 +299,31 @@ TEST_F(SoftwareFastPathsTest, StraightBlendingShowsWhatSdlsOwnBlendingShows) {
     EXPECT_EQ(d.count, 0) << "largest difference " << d.largest;
 }
 
+TEST_F(SoftwareFastPathsTest, PicturesBeyondAFramesDecodingBudgetWaitForTheNextFrames) {
+    const Color4B colours[] = {kRed, kGreen, kBlue};
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    for (int i = 0; i < 3; ++i) {
+        std::string name = "p" + std::to_string(i) + ".png";
+        writePicture(name, 40, 40, colours[i]);
+        eng::Sprite* sprite = eng::Sprite::create(name);
+        sprite->setPosition(100 + 100 * float(i), 100);
+        scene->addChild(sprite);
+    }
+    // A budget so small that each frame decodes only the one picture it always may.
+    canvas_.renderer().setDecodeBudget(1e-6);
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        canvas_.drawFrame(director());
+        EXPECT_EQ(canvas_.renderer().stats().decoded, 1);
+        EXPECT_EQ(canvas_.renderer().frameIncomplete(), frame < 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_COLOR(canvas_.pixelAt({100 + 100 * float(i), 100}), i < frame ? colours[i] : kBlack) << i;
+    }
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 0);
+    EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+}
+
 } // namespace
 } // namespace scrubtest

@@ -79,6 +79,7 @@ void DesktopBackend::makeRenderer() {
     printScene_.reset();
     renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
     renderer_->setPresentOnEndFrame(true);
+    renderer_->setDecodeBudget(options_.decodeBudgetMs);
     printScene_ = std::make_unique<SceneRenderer>(print_);
     redraw_ = true;
 }
@@ -277,7 +278,12 @@ void DesktopBackend::draw() {
         return;
     }
     uint64_t drawn = walkFrame(true);
-    ++presented_;
+    if (renderer_->frameIncomplete()) {
+        // Not shown: the last whole frame stays up while the pictures decode.
+        redraw_ = true;
+        return;
+    }
+    if (++presented_ == 1) logPrint(LogPriority::Info, kEngineLogTag, "first frame shown");
     still_ = !redraw_ && drawn == shown_;
     shown_ = drawn;
     redraw_ = false;

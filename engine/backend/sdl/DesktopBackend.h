@@ -59,6 +59,9 @@ public:
 struct DesktopOptions {
     int width = 1024, height = 768;  // window size in pixels
     bool fullscreen = false;
+    // Picture decoding one frame may take; what is left waits for the next frames
+    // while the last whole frame stays up (SdlRenderer::setDecodeBudget).
+    double decodeBudgetMs = 6;
     // Automatic: accelerated on a real graphics card, else software (WindowRenderer.h).
     RendererChoice renderer = RendererChoice::Automatic;
     // Sleep off the rest of each frame (tests turn it off to run frames back to back).

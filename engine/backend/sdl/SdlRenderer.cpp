@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
@@ -51,21 +52,6 @@ struct SdlTextureData final : Texture2D::BackendData {
 
 Uint32 packedLook(Color4B c) { return Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | Uint32(c.b); }
 
-// Applies a tint and opacity to ARGB8888 pixels the way SDL's blitters
-// modulate them (each channel times its factor, divided by 255).
-void applyLook(void* pixels, int w, int h, int pitch, Color4B look) {
-    if (look == Color4B{255, 255, 255, 255}) return;
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-        for (int x = 0; x < w; ++x) {
-            Uint32 p = row[x];
-            Uint32 a = (p >> 24) * look.a / 255, r = ((p >> 16) & 0xFF) * look.r / 255;
-            Uint32 g = ((p >> 8) & 0xFF) * look.g / 255, b = (p & 0xFF) * look.b / 255;
-            row[x] = a << 24 | r << 16 | g << 8 | b;
-        }
-    }
-}
-
 // SDL's software renderer blends a stretched picture, or one drawn with a
 // tint or an opacity below full, through its general per-pixel path, several
 // times slower than blending plain pixels unstretched (a dimming picture over
@@ -104,7 +90,7 @@ SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SD
             SDL_Surface* b = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, toPitch, format);
             SDL_Rect whole{0, 0, w, h};
             done = a && b && SDL_SoftStretch(a, &src, b, &whole) == 0;
-            if (done && lookApplied) applyLook(to, w, h, toPitch, look);
+            if (done && lookApplied) softblend::applyLook({static_cast<uint32_t*>(to), toPitch, w, h}, look);
             if (a) SDL_FreeSurface(a);
             if (b) SDL_FreeSurface(b);
             SDL_UnlockTexture(out);
@@ -344,6 +330,8 @@ void SdlRenderer::beginFrame(Color4B clear) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     clear_ = clear;
     clearPending_ = true;
+    incomplete_ = false;
+    decodeSpent_ = 0;
     target_ = directTarget();
     SDL_RenderGetViewport(renderer_, &viewport_);
 }
@@ -467,8 +455,17 @@ void SdlRenderer::clearUnlessCovered(const SDL_Rect& dst, bool opaque) {
 
 void SdlRenderer::endFrame() {
     clearNow();
-    if (present_) SDL_RenderPresent(renderer_);
+    if (present_ && !incomplete_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
+}
+
+bool SdlRenderer::mayDecodeNow(const Texture2D& texture) const {
+    // Pictures made in memory (texts) cost little; a file waits once the frame has
+    // spent its share, but the first one of a frame is always decoded, so that
+    // every frame gets on.
+    if (!(decodeBudgetMs_ > 0) || texture.getPath().empty() || dynamic_cast<const SurfaceTexture*>(&texture))
+        return true;
+    return decodeSpent_ < decodeBudgetMs_ || stats_.decoded == 0;
 }
 
 void SdlRenderer::setBlendMode(BlendMode mode) { blend_ = mode; }
@@ -482,7 +479,12 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     };
     if (texture->isPlaceholder()) return useChecker();
     auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
+    if ((!data || data->serial != serial_) && !mayDecodeNow(*texture)) {
+        incomplete_ = true;
+        return nullptr;
+    }
     if (!data || data->serial != serial_) {
+        const auto decodeStart = std::chrono::steady_clock::now();
         auto fresh = std::make_unique<SdlTextureData>();
         fresh->serial = serial_;
         Uint32 layout = outputLayout(renderer_);
@@ -523,6 +525,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
         }
         data = fresh.get();
         texture->setBackendData(std::move(fresh));
+        decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count();
     }
     if (!data->texture) return useChecker();
     width = data->width;

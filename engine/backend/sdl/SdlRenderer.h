@@ -61,6 +61,15 @@ public:
     // picture that cannot be decoded.
     SDL_Texture* textureFor(Texture2D* texture, int& width, int& height, bool* opaque = nullptr);
 
+    // At most this many milliseconds of picture decoding a frame (0, the
+    // default: no limit). A picture that would go past it is left for the next
+    // frame and the frame is incomplete: a window does not show it, but keeps
+    // the last whole frame up, so a scene full of new pictures arrives a frame
+    // or two later instead of holding the whole loop up.
+    void setDecodeBudget(double milliseconds) { decodeBudgetMs_ = milliseconds; }
+    // Some picture of the last frame was left for later (endFrame did not present it).
+    bool frameIncomplete() const { return incomplete_; }
+
     // What the last frame cost: rectangles copied, triangle pairs drawn, pictures decoded.
     struct Stats {
         int copies = 0, turned = 0, fills = 0, decoded = 0, culled = 0;
@@ -73,6 +82,7 @@ private:
     void drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
+    bool mayDecodeNow(const Texture2D& texture) const;
     // The target's pixels when this frame can be drawn into them straight (SDL's
     // software renderer at scale 1 on a 32-bit xRGB surface); nullptr otherwise.
     SDL_Surface* directTarget() const;
@@ -107,6 +117,8 @@ private:
     // Clears first unless `dst`, about to be covered without blending, is the whole output.
     void clearUnlessCovered(const SDL_Rect& dst, bool opaque);
     bool clearPending_ = false;
+    double decodeBudgetMs_ = 0, decodeSpent_ = 0;
+    bool incomplete_ = false;
     Color4B clear_{0, 0, 0, 255};
     SDL_Surface* fixedTarget_ = nullptr;
     SDL_Surface* target_ = nullptr;  // this frame's, when drawn into straight

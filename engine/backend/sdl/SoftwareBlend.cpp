@@ -13,10 +13,14 @@ inline uint32_t div255(uint32_t x) {
     return (x + (x >> 8)) >> 8;
 }
 
+// n / 255, truncated as SDL truncates, for n up to 255 * 255, without a division
+// (so that the compiler can do several pixels at once).
+inline uint32_t trunc255(uint32_t n) { return (n + 1 + (n >> 8)) >> 8; }
+
 // One source pixel, tinted, onto one target pixel.
 inline uint32_t mixPixel(uint32_t s, uint32_t d, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta, Mix mix) {
-    uint32_t a = ((s >> 24) * ta) / 255;
-    uint32_t r = (((s >> 16) & 0xFF) * tr) / 255, g = (((s >> 8) & 0xFF) * tg) / 255, b = ((s & 0xFF) * tb) / 255;
+    uint32_t a = trunc255((s >> 24) * ta);
+    uint32_t r = trunc255(((s >> 16) & 0xFF) * tr), g = trunc255(((s >> 8) & 0xFF) * tg), b = trunc255((s & 0xFF) * tb);
     uint32_t dr = (d >> 16) & 0xFF, dg = (d >> 8) & 0xFF, db = d & 0xFF, da = d >> 24;
     if (mix == Mix::Add) {
         dr = std::min<uint32_t>(255, dr + div255(r * a));
@@ -54,6 +58,29 @@ PixelBox intersect(PixelBox a, PixelBox b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void applyLook(const Pixels& pixels, Color4B look) {
+    if (look == Color4B{255, 255, 255, 255}) return;
+    const uint32_t ta = look.a, tr = look.r, tg = look.g, tb = look.b;
+    const bool fadeOnly = tr == 255 && tg == 255 && tb == 255;
+    for (int y = 0; y < pixels.height; ++y) {
+        uint32_t* __restrict row = pixels.row(y);
+        if (fadeOnly) {
+            // The usual case (a picture at an opacity): only alpha changes.
+            for (int x = 0; x < pixels.width; ++x) {
+                uint32_t p = row[x];
+                row[x] = (p & 0xFFFFFF) | (trunc255((p >> 24) * ta)) << 24;
+            }
+            continue;
+        }
+        for (int x = 0; x < pixels.width; ++x) {
+            uint32_t p = row[x];
+            uint32_t a = trunc255((p >> 24) * ta), r = trunc255(((p >> 16) & 0xFF) * tr);
+            uint32_t g = trunc255(((p >> 8) & 0xFF) * tg), b = trunc255((p & 0xFF) * tb);
+            row[x] = a << 24 | r << 16 | g << 8 | b;
+        }
+    }
 }
 
 void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int dy, int w, int h, Color4B look,

@@ -31,6 +31,10 @@ PixelBox intersect(PixelBox a, PixelBox b);
 
 enum class Mix { Blend, Add };
 
+// Tints and fades pixels in place the way SDL's blitters modulate them (each
+// channel times its factor, /255), so that they can later be blended plainly.
+void applyLook(const Pixels& pixels, Color4B look);
+
 // Copies the w x h pixels of `src` from (sx, sy) onto `dst` at (dx, dy), blended,
 // in `look` (tint and opacity). The caller keeps both boxes inside their pixels.
 void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int dy, int w, int h, Color4B look,
