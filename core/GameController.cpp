@@ -33,6 +33,8 @@
 #include "venues/cleaning/PlayGround.h"
 #include "venues/cleaning/Swiming.h"
 #include "venues/cleaning/Theater.h"
+#include "venues/decoration/BathRoomDecoration.h"
+#include "venues/decoration/CarDecoration.h"
 
 #ifndef SCRUB_GAME_KEY_SUFFIX
 #error "SCRUB_GAME_KEY_SUFFIX (the 12 characters after the id prefix of the game key) comes from the build"
@@ -63,8 +65,8 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
     {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
     {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
-    {kSceneBathRoomDecoration, SceneSwitch::Replace, nullptr},  // BathRoomDecoration
-    {kSceneCarDecoration, SceneSwitch::Replace, nullptr},     // CarDecoration
+    {kSceneBathRoomDecoration, SceneSwitch::Replace, &BathRoomDecoration::createScene},  // BathRoomDecoration
+    {kSceneCarDecoration, SceneSwitch::Replace, &CarDecoration::createScene},  // CarDecoration
     {kSceneTheater, SceneSwitch::Replace, &Theater::createScene},  // Theater
     {kSceneGym, SceneSwitch::Replace, &Gym::createScene},  // Gym
 };
