@@ -161,6 +161,16 @@ TEST_F(GarageTest, ALiftedFingerPutsTheToolBackOnTheRow) {
 
 // A finished station's button is still on the screen while it rolls away;
 // touching it takes nothing up again.
+std::string stationName(Station s) {
+    switch (s) {
+        case Garage::Brush: return "Brush";
+        case Garage::WaterSpray: return "WaterSpray";
+        case Garage::Dryer: return "Dryer";
+        case Garage::Polisher: return "Polisher";
+    }
+    return "?";
+}
+
 class FinishedStationTest : public GarageTest, public ::testing::WithParamInterface<Station> {};
 
 TEST_P(FinishedStationTest, CannotBeTakenAgain) {
@@ -181,9 +191,6 @@ TEST_P(FinishedStationTest, CannotBeTakenAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Stations, FinishedStationTest,
                          ::testing::Values(Garage::WaterSpray, Garage::Dryer, Garage::Polisher),
-                         [](const auto& station) {
-                             const char* names[] = {"Brush", "WaterSpray", "Dryer", "Polisher"};
-                             return std::string(names[station.param]);
-                         });
+                         [](const auto& station) { return stationName(station.param); });
 
 } // namespace
