@@ -6,8 +6,6 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -163,11 +161,7 @@ bool Garage::init() {
     addProgressBar();
     eng::logPrint(eng::LogPriority::Debug, kTag, "garage 10");
 
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { onFingerMove(t); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { onFingerUp(t); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    setTouchEnabled(true);
 
     SceneFrameConfig frame;
     frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
@@ -271,7 +265,7 @@ eng::Sprite* Garage::dirtOf(Station s) const {
     }
 }
 
-bool Garage::onFingerDown(eng::Touch* touch) {
+bool Garage::onTouchBegan(eng::Touch* touch, eng::Event*) {
     // Boxes and held tools live in the layer, which the banner keeps scaled.
     const eng::Vec2 at = toLayer(touch->getLocation());
     lastTouch_ = at;
@@ -306,7 +300,7 @@ void Garage::pickStation(Station s, eng::Vec2 at) {
     }
 }
 
-void Garage::onFingerMove(eng::Touch* touch) {
+void Garage::onTouchMoved(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 at = toLayer(touch->getLocation());
     lastTouch_ = at;
     if (touch_state < 0 || touch_state >= kStationCount) return;
@@ -412,7 +406,7 @@ void Garage::putToolAway(Station s) {
     }
 }
 
-void Garage::onFingerUp(eng::Touch* touch) {
+void Garage::onTouchEnded(eng::Touch* touch, eng::Event*) {
     const eng::Vec2 location = touch->getLocation();
     lastTouch_ = toLayer(location);
     if (touch_state >= 0 && touch_state < kStationCount) putToolAway(Station(touch_state));

@@ -16,6 +16,7 @@
 #include "frame/SceneWithLayer.h"
 
 namespace eng {
+class Event;
 class Node;
 class ParticleSystem;
 class ProgressTimer;
@@ -64,10 +65,12 @@ public:
     // Where a station's tool is drawn, from the finger (layer coordinates).
     static eng::Vec2 toolOffset(Station s);
 
+    // One finger at a time; a cancelled touch leaves the tool where it was.
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
 private:
-    bool onFingerDown(eng::Touch* touch);
-    void onFingerMove(eng::Touch* touch);
-    void onFingerUp(eng::Touch* touch);
 
     // building
     void addBackground();
