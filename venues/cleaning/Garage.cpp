@@ -145,8 +145,6 @@ void show(eng::Node* node, eng::Vec2 at) {
 
 } // namespace
 
-eng::Vec2 Garage::toolOffset(Station s) { return def(s).tool.fromFinger; }
-
 bool Garage::init() {
     if (!SceneFrame::init()) return false;
     setName("Garage");

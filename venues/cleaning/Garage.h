@@ -41,7 +41,7 @@ public:
 
     // Where buttons roll along and tools rest.
     static constexpr float kRowY = 170;
-    // Move events that fill the bar from 0 to 100 %.
+    // What every move of the dryer and the polisher adds to the bar (%).
     static constexpr float kBarStep = 1;
 
     // ---- what a test or the driver may look at -------------------------------
@@ -62,8 +62,6 @@ public:
     eng::ParticleSystem* toolCompleteBurst() const { return toolBurst_; }
     eng::ParticleSystem* phaseCompleteBurst() const { return phaseBurst_; }
     bool completionShown() const { return overlayLayer != nullptr; }
-    // Where a station's tool is drawn, from the finger (layer coordinates).
-    static eng::Vec2 toolOffset(Station s);
 
     // One finger at a time; a cancelled touch leaves the tool where it was.
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
@@ -71,7 +69,6 @@ public:
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
 private:
-
     // building
     void addBackground();
     void addStations();

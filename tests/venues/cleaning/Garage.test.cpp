@@ -7,8 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "engine/director/Director.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressTimer.h"
 #include "tests/venues/cleaning/VenueTest.h"
