@@ -28,6 +28,7 @@
 #include "venues/cleaning/Cricket.h"
 #include "venues/cleaning/Farm.h"
 #include "venues/cleaning/FootBall.h"
+#include "venues/cleaning/Garage.h"
 #include "venues/cleaning/Garden.h"
 #include "venues/cleaning/Gym.h"
 #include "venues/cleaning/PlayGround.h"
@@ -61,7 +62,7 @@ constexpr SceneEntry kSceneTable[] = {
     {kScenePlayGround, SceneSwitch::Replace, &PlayGround::createScene},  // PlayGround
     {kSceneHouse, SceneSwitch::Replace, &House::createScene},  // House
     {kSceneFarm, SceneSwitch::Replace, &Farm::createScene},  // Farm
-    {kSceneGarage, SceneSwitch::Replace, nullptr},            // Garage
+    {kSceneGarage, SceneSwitch::Replace, &Garage::createScene},  // Garage
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
     {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
     {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
