@@ -3,8 +3,9 @@
 # (--phone-host): the game starts, a synthetic mouse click on the title
 # screen's play button opens the venue map, the host's full-screen ad card
 # comes up over it and its close button takes it away. Then with the family
-# host: the map asks for its ad but none is shown, the back key leads home
-# and the exit dialog's yes ends the game. (Full screen is left to the
+# host: the map asks for its ad but none is shown, the window is widened (the
+# picture keeps its shape between bars), the back key leads home and the exit
+# dialog's yes, clicked through the bars' offset, ends the game. (Full screen is left to the
 # off-screen window tests: a bare X display has no window manager to obey it.)
 # Usage: window_smoke.sh GAME CONTENT_DIR WORK_DIR
 set -uo pipefail
@@ -48,9 +49,11 @@ await() {
   done
   echo "no '$1' in the log:"; cat "$log"; exit 1
 }
-# Clicks design point (x, y) (origin bottom left) in the 1024 x 768 window.
+# Clicks design point (x, y) (origin bottom left) in a window whose 1024 x 768
+# picture starts $left pixels from its left edge (bars beside a wider window).
+left=0
 click() {
-  xdotool mousemove --window "$window" "$1" "$((768 - $2))" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
+  xdotool mousemove --window "$window" "$(($1 + left))" "$((768 - $2))" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 }
 
 # Waits for the window, checks its size and opens the venue map from the title screen.
@@ -87,6 +90,11 @@ start
 to_the_map
 sleep 1
 if grep -q "dialog: Advertisement" "$log"; then echo "the family host showed an ad card"; cat "$log"; exit 1; fi
+# A wider window keeps the picture's shape: 128-pixel bars left and right, and
+# the clicks below land through the picture's rectangle.
+xdotool windowsize "$window" 1280 768
+sleep 0.5
+left=128
 
 # Escape is the back key: on the map it opens the host's back dialog, whose yes
 # leads to the title screen; there it opens the exit dialog, whose yes ends the
