@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/backend/sdl/WindowFrame.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -295,9 +297,17 @@ void SdlRenderer::setDesignSize(Size designSize) {
     updateOutput();
 }
 
+void SdlRenderer::setLetterbox(bool on) {
+    letterbox_ = on;
+    updateOutput();
+}
+
 void SdlRenderer::updateOutput() {
     int w = 0, h = 0;
     if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    frame_ = letterbox_ ? letterboxRect(w, h, design_.width, design_.height) : SDL_Rect{0, 0, w, h};
+    w = frame_.w;
+    h = frame_.h;
     outW_ = w;
     outH_ = h;
     view_ = Affine{float(w) / design_.width, 0, 0, -float(h) / design_.height, 0, float(h)};
@@ -310,11 +320,28 @@ void SdlRenderer::beginFrame(Color4B clear) {
     blend_ = BlendMode::Alpha;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (letterbox_) {
+        beginLetterboxedFrame(clear);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
 }
 
+// The viewport also clips: nothing of the scene (tools waiting off-screen) spills onto a bar.
+void SdlRenderer::beginLetterboxedFrame(Color4B clear) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterboxBars.r, kLetterboxBars.g, kLetterboxBars.b, kLetterboxBars.a);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &frame_);
+    SDL_Rect all{0, 0, frame_.w, frame_.h};
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, &all);
+}
+
 void SdlRenderer::endFrame() {
+    // Read-backs (shots, tests) see the whole output again.
+    if (letterbox_) SDL_RenderSetViewport(renderer_, nullptr);
     if (present_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
 }
