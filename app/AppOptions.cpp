@@ -44,10 +44,13 @@ bool isDirectory(const std::string& path) {
 std::string appUsage() {
     return "usage: scrubbleton [options]\n"
            "  --window WxH       window size in pixels (default 1024x768)\n"
-           "  --fullscreen       fill the screen\n"
+           "  --fullscreen       start in full screen (F11 or Alt+Enter toggles it)\n"
            "  --renderer R       software or accelerated drawing (default: accelerated on a\n"
            "                     graphics card, software where OpenGL is itself software)\n"
-           "  --banner F         banner factor the host reports (default 0.9; headless 1)\n"
+           "  --phone-host       show the host as a phone does: ad cards, banner strip, rating\n"
+           "                     prompt and toasts (default: the family host, which shows only\n"
+           "                     the back and exit dialogs, no ads and no banner)\n"
+           "  --banner F         banner factor the phone host reports (default 0.9; headless 1)\n"
            "  --store PATH       settings file (default " +
            eng::KeyValueStore::defaultPath() +
            ")\n"
@@ -91,6 +94,7 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         if (flag("--help") || flag("-h")) options.help = true;
         else if (flag("--headless")) options.headless = true;
         else if (flag("--fullscreen")) options.fullscreen = true;
+        else if (flag("--phone-host")) options.phoneHost = true;
         else if (takesValue("--script")) {
             options.script = value;
             scriptGiven = true;
@@ -114,11 +118,12 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         }
         if (!error.empty()) return false;
     }
-    if (scriptGiven && !options.headless && !options.help) {
-        error = "--script is for --headless runs";
-        return false;
-    }
-    return true;
+    if (options.help) return true;
+    if (scriptGiven && !options.headless) error = "--script is for --headless runs";
+    else if (options.phoneHost && options.headless) error = "--phone-host is for the window (a headless run has its own host)";
+    else if (options.banner && !options.headless && !options.phoneHost)
+        error = "--banner goes with --phone-host (the family host shows no banner)";
+    return error.empty();
 }
 
 std::string defaultContentDir() {
@@ -145,5 +150,5 @@ std::string resolvedContentDir(const AppOptions& options) {
 
 float resolvedBanner(const AppOptions& options) {
     if (options.banner) return *options.banner;
-    return options.headless ? 1.0f : 0.9f;
+    return options.phoneHost ? 0.9f : 1.0f;
 }

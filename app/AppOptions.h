@@ -1,8 +1,8 @@
 #pragma once
 // The game binary's command line.
 //
-//   scrubbleton [--window WxH] [--fullscreen] [--renderer software|accelerated] [--banner F]
-//               [--store PATH] [--content DIR]
+//   scrubbleton [--window WxH] [--fullscreen] [--renderer software|accelerated]
+//               [--phone-host [--banner F]] [--store PATH] [--content DIR]
 //   scrubbleton --headless [--script FILE|-] [--store PATH] [--content DIR]
 //
 // Every option also takes its value after '=' (--store=/tmp/s).
@@ -25,6 +25,9 @@ struct AppOptions {
     // "software" or "accelerated" forces the window's renderer; "auto" (the default)
     // takes the accelerated one only on a real graphics card.
     std::string renderer = "auto";
+    // The window's host as a phone shows it (ads, banner, rating prompt, toasts)
+    // instead of the family host, which shows only the back and exit dialogs.
+    bool phoneHost = false;
     // What the host answers when the game asks for the banner factor; not given:
     // see resolvedBanner().
     std::optional<float> banner;
@@ -40,9 +43,10 @@ std::string defaultContentDir();
 // The store path and content folder of these options, defaults filled in.
 std::string resolvedStorePath(const AppOptions& options);
 std::string resolvedContentDir(const AppOptions& options);
-// The banner factor of these options: the given one, else 0.9 in the window (a phone
-// banner's room, so the desktop shows what a phone shows) and 1 headless (no banner,
-// so scripted plays aim at unscaled scenes unless they ask for one).
+// The banner factor of these options: the given one, else 0.9 for the phone host (a
+// phone banner's room, so the window shows what a phone shows) and 1 for the family
+// host (no banner) and headless (so scripted plays aim at unscaled scenes unless
+// they ask for one).
 float resolvedBanner(const AppOptions& options);
 
 // The two ways to run; each returns the process exit code.

@@ -3,7 +3,10 @@
 //   host NAME         the host calls the game's native method NAME
 //   host-scale F      what "getScaleLevel" answers from now on
 //   host-remove NAME  the host lacks the Java method NAME from now on
+// and, for tests only, open a scene without playing the way to it:
+//   open-scene ID     asks GameController for scene ID, as a button of the game would
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -11,6 +14,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppOptions.h"
+#include "core/GameController.h"
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/FileUtils.h"
@@ -60,6 +64,20 @@ void addHostCommands(eng::ScriptDriver& driver, host::InProcessHost& host) {
     }, false);
 }
 
+// A test-only shortcut to a scene whose way there another scene holds (the
+// decoration scenes open from the bathroom's and the garage's next arrows).
+void addSceneCommand(eng::ScriptDriver& driver) {
+    driver.addCommand("open-scene", [&driver](const eng::ScriptLine& line) {
+        long long id = 0;
+        if (line.argCount() != 1) return std::string("expected: open-scene ID");
+        if (!eng::ScriptDriver::parseInteger(line.arg(0), id) || id < INT_MIN || id > INT_MAX)
+            return "not a scene id: " + line.arg(0);
+        driver.launch();
+        GameController::getInstance()->createScene(int(id), 0, 0);
+        return std::string();
+    }, false);
+}
+
 void writeLine(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -96,6 +114,7 @@ int runHeadless(const AppOptions& options) {
     eng::HeadlessBackend backend(eng::Size(float(options.windowWidth), float(options.windowHeight)));
     eng::setPlatformBackend(&backend);
     addHostCommands(driver, host);
+    addSceneCommand(driver);
     // A shot is drawn off screen by the window's own drawing code, at the frame size.
     driver.setShotHook([&options](const std::string& path) {
         return eng::writeSceneShot(path, options.windowWidth, options.windowHeight);

@@ -28,11 +28,14 @@
 #include "venues/cleaning/Cricket.h"
 #include "venues/cleaning/Farm.h"
 #include "venues/cleaning/FootBall.h"
+#include "venues/cleaning/Garage.h"
 #include "venues/cleaning/Garden.h"
 #include "venues/cleaning/Gym.h"
 #include "venues/cleaning/PlayGround.h"
 #include "venues/cleaning/Swiming.h"
 #include "venues/cleaning/Theater.h"
+#include "venues/decoration/BathRoomDecoration.h"
+#include "venues/decoration/CarDecoration.h"
 
 #ifndef SCRUB_GAME_KEY_SUFFIX
 #error "SCRUB_GAME_KEY_SUFFIX (the 12 characters after the id prefix of the game key) comes from the build"
@@ -59,12 +62,12 @@ constexpr SceneEntry kSceneTable[] = {
     {kScenePlayGround, SceneSwitch::Replace, &PlayGround::createScene},  // PlayGround
     {kSceneHouse, SceneSwitch::Replace, &House::createScene},  // House
     {kSceneFarm, SceneSwitch::Replace, &Farm::createScene},  // Farm
-    {kSceneGarage, SceneSwitch::Replace, nullptr},            // Garage
+    {kSceneGarage, SceneSwitch::Replace, &Garage::createScene},  // Garage
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
     {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
     {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
-    {kSceneBathRoomDecoration, SceneSwitch::Replace, nullptr},  // BathRoomDecoration
-    {kSceneCarDecoration, SceneSwitch::Replace, nullptr},     // CarDecoration
+    {kSceneBathRoomDecoration, SceneSwitch::Replace, &BathRoomDecoration::createScene},  // BathRoomDecoration
+    {kSceneCarDecoration, SceneSwitch::Replace, &CarDecoration::createScene},  // CarDecoration
     {kSceneTheater, SceneSwitch::Replace, &Theater::createScene},  // Theater
     {kSceneGym, SceneSwitch::Replace, &Gym::createScene},  // Gym
 };

@@ -41,21 +41,23 @@ constexpr ToastMethod kToastMethods[] = {
 
 } // namespace
 
-DesktopHost::DesktopHost(InProcessHost& host, float bannerFactor) : host_(host), bannerFactor_(bannerFactor) {
+DesktopHost::DesktopHost(InProcessHost& host, Style style, float bannerFactor)
+    : host_(host), bannerFactor_(style == Style::Phone ? bannerFactor : 1.0f) {
     auto hook = [this](const char* method, std::function<void()> handler) {
         host_.setHandler(method, std::move(handler));
         hooked_.emplace_back(method);
     };
     hook("keybackNativeAdDialog", [this] { open(Dialog::Back); });
     hook("extiDialog", [this] { open(Dialog::Exit); });
+    // Until the ad network answers, the host knows no banner size.
+    host_.setScaleLevel(1.0f);
+    if (style == Style::Family) return;
     hook("RateUS_PopUp", [this] { open(Dialog::Rate); });
     hook("showFullAd", [this] { open(Dialog::FullAd); });
     for (const ToastMethod& t : kToastMethods) {
         std::string text = t.text;
         hook(t.method, [this, text] { showToast(text); });
     }
-    // Until the ad network answers, the host knows no banner size.
-    host_.setScaleLevel(1.0f);
 }
 
 DesktopHost::~DesktopHost() {

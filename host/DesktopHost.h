@@ -1,8 +1,13 @@
 #pragma once
-// What the host activity shows on a phone, drawn over the game in the desktop
-// window: the back-key dialog, the exit dialog, the rating prompt, a stand-in
-// for the full-screen ad, the banner strip and short toasts for the store and
-// share actions. The game never draws these; it only calls the host's methods.
+// The host activity as the desktop window shows it, drawn over the game. The
+// game never draws these; it only calls the host's methods.
+//
+// Two styles. The family host (the window's default) is a desktop without an
+// ad network or a store page: it shows the back-key and exit dialogs and
+// nothing else; every other method is answered and does nothing, and it
+// reports no banner. The phone host shows what the activity shows on a phone:
+// besides the two dialogs the rating prompt, a stand-in for the full-screen
+// ad, the banner strip and short toasts for the store and share actions.
 //
 // A dialog is modal: it takes every touch and the back key (which answers no).
 // The banner factor is reported a moment after start, as a phone's ad network
@@ -21,8 +26,10 @@ class InProcessHost;
 
 class DesktopHost final : public eng::DesktopOverlay {
 public:
-    // Hooks itself into the host's method calls; `host` must outlive it.
-    DesktopHost(InProcessHost& host, float bannerFactor);
+    enum class Style { Family, Phone };
+    // Hooks itself into the host's method calls; `host` must outlive it. The
+    // banner factor is the phone host's; the family host has no banner.
+    DesktopHost(InProcessHost& host, Style style, float bannerFactor = 1.0f);
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;

@@ -16,8 +16,11 @@ W, H = 1024, 768
 # ---------------------------------------------------------------- outdoor pieces
 
 def sky(ctx, horizon, top="#4fc3f7", bottom="#e1f5fe"):
+    # The sky fills the whole picture (its last colour below the horizon): hills and
+    # ground are drawn over it, and wherever their edge dips there is sky, not the
+    # empty canvas (which a JPEG shows black).
     draw.vgradient(ctx, 0, horizon, top, bottom)
-    ctx.rectangle(0, 0, W, horizon)
+    ctx.rectangle(0, 0, W, H)
     ctx.fill()
 
 
@@ -283,6 +286,8 @@ def farm(ctx, r):
     draw.stroke(ctx, WHITE, 6)
     draw.circle(ctx, 760, 240, 18)
     draw.fill_stroke(ctx, "#fff59d", 4)
+    # A big tree behind the fence: the leaf pile left at (312, 471) lies in its crown.
+    tree(ctx, 312, 470, 1.6, "#7cb342")
     ground(ctx, 430, "#9ccc65")
     fence(ctx, 460, 0, 600, "#fff8e1")
     # Tall hay bales standing on the grass in front of the fence: the litter left at
@@ -545,6 +550,25 @@ def pool(ctx, r):
     draw.stroke(ctx, OUTLINE, 4)
 
 
+def farmhouse(ctx, x, base):
+    """The farmhouse behind the hedge, its tiled roof under the dust left at (239, 610)."""
+    draw.rounded_rect(ctx, x - 78, 218, 156, base - 218, 4)
+    draw.fill_stroke(ctx, "#fff3e0", 5)
+    for wx in (x - 46, x + 18):
+        ctx.rectangle(wx, 240, 28, 28)
+        draw.fill_stroke(ctx, "#81d4fa", 4)
+    ctx.rectangle(x + 44, 150, 22, 44)  # chimney
+    draw.fill_stroke(ctx, "#8d6e63", 4)
+    draw.polygon(ctx, [(x - 104, 224), (x, 100), (x + 104, 224)])
+    draw.fill_stroke(ctx, "#c0653a", 5)
+    for k in range(1, 5):  # rows of roof tiles
+        y = 100 + k * 25
+        half = (y - 100) * 104 / 124
+        ctx.move_to(x - half, y)
+        ctx.line_to(x + half, y)
+    draw.stroke(ctx, "#8e4424", 3)
+
+
 def garden(ctx, r):
     sky(ctx, 320)
     sun(ctx, 640, 70, 42)  # clear of the frame's buttons and of the panel opened along the top
@@ -555,6 +579,7 @@ def garden(ctx, r):
         draw.fill_stroke(ctx, "#558b2f", 4)
     ctx.rectangle(0, 330, W, 40)
     draw.fill(ctx, "#558b2f")
+    farmhouse(ctx, 240, 372)
     ctx.move_to(420, H)
     ctx.curve_to(460, 600, 560, 500, 520, 370)
     ctx.line_to(580, 370)
@@ -600,10 +625,24 @@ def bedroom(ctx, r):
     for x in range(210, 400, 40):
         draw.star(ctx, x + 14, 400, 10, 4)
     draw.fill(ctx, "#fff59d")
-    # lamp and shelf
-    draw.rounded_rect(ctx, 900, 300, 80, 220, 6)
+    # A shelf on the wall for the book left at (411, 654).
+    draw.rounded_rect(ctx, 330, 150, 170, 14, 4)
+    draw.fill_stroke(ctx, "#a1887f", 4)
+    for bx in (352, 476):
+        draw.polygon(ctx, [(bx - 6, 164), (bx + 6, 164), (bx + 6, 190)])
+        draw.fill_stroke(ctx, "#8d6e63", 3)
+    # A bedside chest with a lamp: the crumbs left at (912, 310) and (970, 310) lie on
+    # its top, above where the lint roller's head rests.
+    draw.rounded_rect(ctx, 856, 432, 160, 90, 6)
     draw.fill_stroke(ctx, "#a1887f", 5)
-    draw.polygon(ctx, [(910, 240), (970, 240), (990, 300), (890, 300)])
+    draw.rounded_rect(ctx, 850, 426, 172, 16, 5)
+    draw.fill_stroke(ctx, "#bcaaa4", 4)
+    for y in (458, 492):
+        draw.rounded_rect(ctx, 872, y, 128, 24, 4)
+        draw.stroke(ctx, "#8d6e63", 3)
+    ctx.rectangle(928, 372, 8, 56)
+    draw.fill_stroke(ctx, "#8d6e63", 3)
+    draw.polygon(ctx, [(902, 318), (962, 318), (980, 374), (884, 374)])
     draw.fill_stroke(ctx, "#fff176", 4)
     rug(ctx, 620, 660, 260, 60, "#4db6ac")
 

@@ -332,10 +332,13 @@ def grease(ctx, r, w, h):
     draw.shine(ctx, w * 0.38, h * 0.36, w * 0.1, h * 0.06, 0.55)
 
 
-def crumbs(ctx, r, w, h):
+def crumbs(ctx, r, w, h, high=False):
+    # "high": crumbs left on a piece of furniture keep to the upper half of their box,
+    # where the tool resting below them does not hide them.
+    y0, y1 = (0.12, 0.55) if high else (0.15, 0.85)
     for _ in range(18):
         ctx.save()
-        ctx.translate(r.uniform(w * 0.12, w * 0.88), r.uniform(h * 0.15, h * 0.85))
+        ctx.translate(r.uniform(w * 0.12, w * 0.88), r.uniform(h * y0, h * y1))
         ctx.rotate(r.uniform(0, math.pi))
         s = r.uniform(4, 9)
         draw.polygon(ctx, [(-s, -s * 0.6), (s * 0.8, -s * 0.8), (s, s * 0.5), (-s * 0.6, s * 0.8)])
@@ -361,6 +364,8 @@ def paint(entry, ctx, w, h):
         kw["big"] = True
     if entry.has("ring"):
         kw["ring"] = True
+    if entry.has("high"):
+        kw["high"] = True
     if "color" in entry.params:
         kw["colour"] = entry.params["color"]
     fn(ctx, r, w, h, **kw)

@@ -1,5 +1,6 @@
-"""The hubs' room pictures: the house's three door signs and their little room views,
-and the club house's two room views (which are its buttons)."""
+"""The hubs' room pictures: the house's three room buttons and their room views
+(pictures on the hall's wall), and the club house's two room views (which are its
+buttons)."""
 
 import math
 
@@ -52,15 +53,62 @@ def room_icon(ctx, room, cx, cy, s, lw):
 
 
 def door(ctx, w, h, room):
+    """The house's room button: a raised, glossy key with the room's thing on it and a
+    round "go" badge, the same play triangle as the title screen's button, so that it
+    reads as something to press (the room views beside it are pictures on the wall)."""
     lw = draw.line_width(w, h)
     c = ROOM_COLOUR[room]
-    draw.rounded_rect(ctx, lw, lw + 4, w - 2 * lw, h - 2 * lw - 4, 26)
-    draw.fill(ctx, draw.darker(c, 0.35))
-    draw.rounded_rect(ctx, lw, lw, w - 2 * lw, h - 2 * lw - 6, 26)
+    depth = 10
+    draw.rounded_rect(ctx, lw, lw + depth, w - 2 * lw, h - 2 * lw - depth, 30)
+    draw.fill_stroke(ctx, draw.darker(c, 0.4), lw)
+    draw.rounded_rect(ctx, lw, lw, w - 2 * lw, h - 2 * lw - depth, 30)
     draw.fill_stroke(ctx, c, lw)
-    draw.rounded_rect(ctx, lw * 3, lw * 3, w - 6 * lw, h - 6 * lw - 6, 18)
-    draw.fill(ctx, WHITE, 0.85)
-    room_icon(ctx, room, w / 2, h * 0.5, min(w, h) * 0.34, lw)
+    draw.rounded_rect(ctx, lw * 3.5, lw * 3, w * 0.62, h - 6 * lw - depth, 18)
+    draw.fill(ctx, WHITE, 0.9)
+    draw.shine(ctx, w * 0.3, h * 0.16, w * 0.2, h * 0.05, 0.5)
+    room_icon(ctx, room, lw * 3.5 + w * 0.31, (h - depth) * 0.52, min(w, h) * 0.26, lw)
+    bx, by, br = w * 0.83, (h - depth) * 0.5, min(w, h) * 0.17
+    draw.circle(ctx, bx, by, br)
+    draw.fill_stroke(ctx, "#66bb6a", lw, outline=OUTLINE)
+    draw.polygon(ctx, [(bx - br * 0.35, by - br * 0.5), (bx + br * 0.55, by), (bx - br * 0.35, by + br * 0.5)])
+    draw.fill_stroke(ctx, WHITE, lw * 0.6)
+
+
+def wall_picture(ctx, w, h, room, standing):
+    """A room view as part of the hall: a painting of the room in a wooden frame, hung
+    on a nail (or, on the floor, standing against the wall) - no button's colours,
+    bevel or badge, so that nobody takes it for one."""
+    lw = draw.line_width(w, h)
+    if standing:
+        x0, y0, x1, y1 = lw, lw, w - lw, h - 14
+        draw.ellipse(ctx, w / 2, h - 9, w * 0.46, 7)  # its shadow on the floor
+        draw.fill(ctx, OUTLINE, 0.25)
+    else:
+        x0, y0, x1, y1 = lw, 34, w - lw, h - lw
+        ctx.move_to(w * 0.3, y0 + 6)
+        ctx.line_to(w / 2, 10)
+        ctx.line_to(w * 0.7, y0 + 6)
+        draw.stroke(ctx, "#6d4c41", 3)
+        draw.circle(ctx, w / 2, 9, 5)  # the nail
+        draw.fill_stroke(ctx, "#9e9e9e", 2)
+    frame = 14
+    ctx.rectangle(x0, y0, x1 - x0, y1 - y0)
+    draw.fill_stroke(ctx, "#a1683a", lw)
+    ctx.rectangle(x0 + frame - 4, y0 + frame - 4, x1 - x0 - 2 * frame + 8, y1 - y0 - 2 * frame + 8)
+    draw.stroke(ctx, "#d7a86e", 3)
+    ix, iy, iw, ih = x0 + frame, y0 + frame, x1 - x0 - 2 * frame, y1 - y0 - 2 * frame
+    ctx.save()
+    ctx.rectangle(ix, iy, iw, ih)
+    ctx.clip()
+    c = ROOM_COLOUR[room]
+    ctx.rectangle(ix, iy, iw, ih * 0.64)
+    draw.fill(ctx, draw.lighter(c, 0.6))
+    ctx.rectangle(ix, iy + ih * 0.64, iw, ih * 0.36)
+    draw.fill(ctx, "#d7b48c" if room == "bedroom" else "#eceff1")
+    room_icon(ctx, room, ix + iw / 2, iy + ih * 0.56, min(iw, ih) * 0.34, lw * 0.8)
+    ctx.restore()
+    ctx.rectangle(ix, iy, iw, ih)
+    draw.stroke(ctx, OUTLINE, 2)
 
 
 def view(ctx, w, h, room):
@@ -102,7 +150,12 @@ def view(ctx, w, h, room):
 
 def paint(entry, ctx, w, h):
     room = next(x for x in entry.words if x in ROOM_COLOUR)
-    (door if entry.has("door") else view)(ctx, w, h, room)
+    if entry.has("door"):
+        door(ctx, w, h, room)
+    elif entry.has("hanging") or entry.has("standing"):
+        wall_picture(ctx, w, h, room, entry.has("standing"))
+    else:
+        view(ctx, w, h, room)
 
 
 def make(entry, out_dir):

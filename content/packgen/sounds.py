@@ -1,6 +1,11 @@
 """Sounds: synthesised sample by sample (deterministic, no recordings), then made into
 real MP3 files with lame. sox normalises the levels and gives the tune a little room.
 
+Levels are mastered for the mix the game makes: the audio engine adds every sound
+playing at full gain, so two effects at once (a button's tap over a cheer) on top of
+the music must stay below full scale. Effects peak at EFFECT_PEAK_DB and the tune at
+MUSIC_PEAK_DB, with room left for the MP3 decoder's overshoot.
+
   tap      a soft bubble pop
   click    a short, soft wooden click
   cheer    a small crowd cheering with claps, under two seconds
@@ -19,6 +24,8 @@ import wave
 from . import draw
 
 RATE = 32000
+EFFECT_PEAK_DB = -12   # 0.25 of full scale
+MUSIC_PEAK_DB = -9     # 0.35: two effects and the tune peak together at 0.85
 
 
 def _tools():
@@ -172,9 +179,9 @@ def make(entry, out_dir):
         raw = os.path.join(tmp, "raw.wav")
         mixed = os.path.join(tmp, "mixed.wav")
         _write_wav(raw, samples)
-        effects = ["gain", "-n", "-3"]
+        effects = ["gain", "-n", str(EFFECT_PEAK_DB)]
         if kinds[0] == "tune":
-            effects = ["reverb", "25", "50", "60", "gain", "-n", "-4"]
+            effects = ["reverb", "25", "50", "60", "gain", "-n", str(MUSIC_PEAK_DB)]
         # -R: sox dithers its output with random noise; a fixed seed keeps the MP3s
         # byte for byte the same from build to build.
         subprocess.run(["sox", "-q", "-R", raw, mixed] + effects, check=True)

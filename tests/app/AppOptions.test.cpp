@@ -29,8 +29,11 @@ TEST(AppOptions, DefaultsWithoutArguments) {
     EXPECT_EQ(p.options.windowWidth, 1024);
     EXPECT_EQ(p.options.windowHeight, 768);
     EXPECT_FALSE(p.options.fullscreen);
-    // The window shows a phone's banner; a headless run has none unless asked.
-    EXPECT_FLOAT_EQ(resolvedBanner(p.options), 0.9f);
+    EXPECT_FALSE(p.options.phoneHost);
+    // The family host has no banner, the phone host a phone's; a headless run has
+    // none unless asked.
+    EXPECT_FLOAT_EQ(resolvedBanner(p.options), 1.0f);
+    EXPECT_FLOAT_EQ(resolvedBanner(parse({"--phone-host"}).options), 0.9f);
     EXPECT_FLOAT_EQ(resolvedBanner(parse({"--headless"}).options), 1.0f);
     EXPECT_FLOAT_EQ(resolvedBanner(parse({"--headless", "--banner", "0.8"}).options), 0.8f);
 }
@@ -48,13 +51,14 @@ TEST(AppOptions, HeadlessRunWithScriptStoreAndContent) {
 }
 
 TEST(AppOptions, DesktopWindowOptions) {
-    Parsed p = parse({"--window", "1280x720", "--fullscreen", "--banner", "0.85", "--renderer=software"});
+    Parsed p = parse({"--window", "1280x720", "--fullscreen", "--phone-host", "--banner", "0.85", "--renderer=software"});
     ASSERT_TRUE(p.ok) << p.error;
     EXPECT_EQ(p.options.renderer, "software");
     EXPECT_EQ(parse({}).options.renderer, "auto");
     EXPECT_EQ(p.options.windowWidth, 1280);
     EXPECT_EQ(p.options.windowHeight, 720);
     EXPECT_TRUE(p.options.fullscreen);
+    EXPECT_TRUE(p.options.phoneHost);
     EXPECT_FLOAT_EQ(resolvedBanner(p.options), 0.85f);
     EXPECT_TRUE(parse({"--help"}).options.help);
 }
@@ -80,6 +84,9 @@ TEST(AppOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--fullscreen=yes"}, "--fullscreen"},
         {{"--renderer", "opengl"}, "--renderer"},
         {{"--renderer"}, "--renderer"},
+        // The banner is the phone host's; the headless driver keeps its own host.
+        {{"--banner", "0.8"}, "--phone-host"},
+        {{"--headless", "--phone-host"}, "--phone-host"},
     };
     for (const Case& c : cases) {
         Parsed p = parse(c.args);

@@ -11,6 +11,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowFrame.h"
 #include "engine/director/Application.h"
 #include "engine/director/GLView.h"
 #include "engine/input/EventDispatcher.h"
@@ -130,11 +131,13 @@ protected:
         e.window.event = what;
         backend_->handleEvent(e);
     }
-    void key(SDL_Keycode sym) {
+    void key(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
         for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
             SDL_Event e{};
             e.type = type;
+            e.key.type = type;
             e.key.keysym.sym = sym;
+            e.key.keysym.mod = mod;
             backend_->handleEvent(e);
         }
     }
@@ -173,6 +176,92 @@ TEST_F(DesktopBackendTest, SceneIsStretchedOntoTheWholeWindow) {
     EXPECT_EQ(windowPixel(48, 384 - 50), black);
     EXPECT_EQ(windowPixel(152, 384 - 50), black);
     EXPECT_EQ(windowPixel(100, 384 - 77), black);
+}
+
+// A window of another shape than 4:3: the picture is the largest 4:3 rectangle
+// in it, centred, and a click maps through that rectangle or lands on a bar.
+TEST_F(DesktopBackendTest, OtherWindowShapesKeepThePictureAndMapClicksThroughIt) {
+    struct Click {
+        int x, y;
+        const char* seen;  // "" for a click on a bar
+    };
+    struct Case {
+        int width, height;
+        SDL_Rect frame;
+        std::vector<Click> clicks;
+    };
+    const Case cases[] = {
+        // Wide: bars left and right of an 800 x 600 picture.
+        {1200, 600, {200, 0, 800, 600},
+         {{600, 300, "began@512,384 ended@512,384"}, {200, 0, "began@0,768 ended@0,768"},
+          {100, 300, ""}, {1150, 10, ""}, {199, 599, ""}}},
+        // Tall: bars above and below.
+        {800, 900, {0, 150, 800, 600},
+         {{400, 450, "began@512,384 ended@512,384"}, {799, 749, "began@1023,1 ended@1023,1"},
+          {400, 100, ""}, {400, 800, ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        eng::DesktopBackend& backend = open(c.width, c.height);
+        SDL_Rect frame = backend.frameRect();
+        EXPECT_EQ(std::vector<int>({frame.x, frame.y, frame.w, frame.h}),
+                  std::vector<int>({c.frame.x, c.frame.y, c.frame.w, c.frame.h}));
+        EXPECT_EQ(director().getOpenGLView()->getFrameSize(), eng::Size(float(c.frame.w), float(c.frame.h)));
+        for (const Click& click : c.clicks) {
+            SCOPED_TRACE(std::to_string(click.x) + "," + std::to_string(click.y));
+            seen_.events.clear();
+            mouse(SDL_MOUSEBUTTONDOWN, click.x, click.y);
+            mouse(SDL_MOUSEBUTTONUP, click.x, click.y);
+            backend.frame();
+            EXPECT_EQ(seen_.joined(), click.seen);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(DesktopBackendTest, BarsAreDrawnAroundThePictureAndNothingSpillsOntoThem) {
+    eng::DesktopBackend& backend = open(1200, 600);
+    // A layer reaching 100 points left of the design space.
+    eng::LayerColor* spill = eng::LayerColor::create(eng::Color4B{200, 0, 0, 255}, 300, 768);
+    spill->setPosition(-100, 0);
+    layer_->getParent()->addChild(spill);
+    backend.frame();
+    eng::Color4B bars{eng::kLetterboxBars.r, eng::kLetterboxBars.g, eng::kLetterboxBars.b, 255}, red{200, 0, 0, 255},
+        green{0, 200, 0, 255};
+    for (int x : {0, 150, 199, 1000, 1199}) EXPECT_EQ(windowPixel(x, 300), bars) << "x " << x;
+    EXPECT_EQ(windowPixel(201, 300), red);
+    // The fixture's green layer at design (100..300, 50..150): 800/1024 of it, 200 in.
+    EXPECT_EQ(windowPixel(200 + 160, 600 - 80), green);
+    EXPECT_EQ(windowPixel(1000 - 10, 300), (eng::Color4B{0, 0, 0, 255}));
+}
+
+TEST_F(DesktopBackendTest, AFingerPressedOnABarTouchesNothingAndOneSlidOntoABarHoldsAtTheEdge) {
+    eng::DesktopBackend& backend = open(1200, 600);
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 300);  // on the left bar
+    mouse(SDL_MOUSEMOTION, 600, 300);
+    mouse(SDL_MOUSEBUTTONUP, 600, 300);
+    mouse(SDL_MOUSEBUTTONDOWN, 600, 300);  // in the picture, then out to the right bar
+    mouse(SDL_MOUSEMOTION, 1100, 700);
+    mouse(SDL_MOUSEBUTTONUP, 1100, 700);
+    backend.frame();
+    EXPECT_EQ(seen_.joined(), "began@512,384 moved@1024,0 ended@1024,0");
+}
+
+TEST_F(DesktopBackendTest, F11AndAltEnterToggleFullScreenAndAreNotTheGamesKeys) {
+    eng::DesktopBackend& backend = open(1024, 768);
+    ASSERT_FALSE(backend.isFullscreen());
+    key(SDLK_F11);
+    EXPECT_TRUE(backend.isFullscreen());
+    EXPECT_TRUE(SDL_GetWindowFlags(backend.window()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+    key(SDLK_RETURN, KMOD_LALT);
+    EXPECT_FALSE(backend.isFullscreen());
+    key(SDLK_KP_ENTER, KMOD_RALT);
+    EXPECT_TRUE(backend.isFullscreen());
+    key(SDLK_RETURN);  // Enter alone is the game's
+    EXPECT_TRUE(backend.isFullscreen());
+    backend.frame();
+    EXPECT_EQ(seen_.joined(), "key" + std::to_string(int(eng::KeyCode::Enter)));
 }
 
 TEST_F(DesktopBackendTest, MouseIsOneFingerInDesignCoordinates) {

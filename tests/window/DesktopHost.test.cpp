@@ -1,5 +1,6 @@
 // The host's dialogs, banner and toasts as the desktop window shows them,
-// driven through the overlay's own input (design coordinates).
+// driven through the overlay's own input (design coordinates): the phone host
+// shows them all, the family host only the back and exit dialogs.
 
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace {
 
 using Dialog = host::DesktopHost::Dialog;
+using Style = host::DesktopHost::Style;
 using Type = eng::InputEvent::Type;
 
 class DesktopHostTest : public scrubtest::EngineTest {
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(DesktopHostTest, DialogButtonsCallTheGameOrCloseAndTakeEveryTouch) {
-    host::DesktopHost dialogs(host_, 1.0f);
+    host::DesktopHost dialogs(host_, Style::Phone);
     EXPECT_FALSE(dialogs.touch(Type::TouchBegan, 0, {500, 400})) << "no dialog: the game's touch";
 
     struct Case {
@@ -78,7 +80,7 @@ TEST_F(DesktopHostTest, DialogButtonsCallTheGameOrCloseAndTakeEveryTouch) {
 }
 
 TEST_F(DesktopHostTest, BackKeyAnswersNo) {
-    host::DesktopHost dialogs(host_, 1.0f);
+    host::DesktopHost dialogs(host_, Style::Phone);
     EXPECT_FALSE(dialogs.backKey()) << "no dialog: the game's key";
     call("keybackNativeAdDialog");
     EXPECT_TRUE(dialogs.backKey());
@@ -90,7 +92,7 @@ TEST_F(DesktopHostTest, BannerFactorIsReportedAMomentAfterStartUnlessItIsOne) {
     for (float factor : {0.9f, 1.0f}) {
         SCOPED_TRACE(factor);
         host_.setScaleLevel(0.5f);  // whatever it said before, nothing is known at start
-        host::DesktopHost dialogs(host_, factor);
+        host::DesktopHost dialogs(host_, Style::Phone, factor);
         EXPECT_EQ(host_.scaleLevel(), 1.0f);
         for (int i = 0; i < 59; ++i) dialogs.update(1.0f / 60);
         EXPECT_EQ(host_.scaleLevel(), 1.0f);
@@ -101,7 +103,7 @@ TEST_F(DesktopHostTest, BannerFactorIsReportedAMomentAfterStartUnlessItIsOne) {
 }
 
 TEST_F(DesktopHostTest, StoreAndShareActionsShowAShortToastNamingThem) {
-    host::DesktopHost dialogs(host_, 1.0f);
+    host::DesktopHost dialogs(host_, Style::Phone);
     const std::pair<const char*, const char*> cases[] = {
         {"moreGames", "More games"}, {"shareApp", "Share"}, {"rateUs", "Rate us"}};
     for (const auto& [method, text] : cases) {
@@ -111,6 +113,42 @@ TEST_F(DesktopHostTest, StoreAndShareActionsShowAShortToastNamingThem) {
     }
     for (int i = 0; i < 121; ++i) dialogs.update(1.0f / 60);
     EXPECT_EQ(dialogs.toast(), "");
+}
+
+TEST_F(DesktopHostTest, FamilyHostShowsOnlyTheBackAndExitDialogs) {
+    struct Case {
+        const char* method;
+        Dialog family, phone;
+        bool familyToast, phoneToast;
+    };
+    const Case cases[] = {
+        {"keybackNativeAdDialog", Dialog::Back, Dialog::Back, false, false},
+        {"extiDialog", Dialog::Exit, Dialog::Exit, false, false},
+        {"showFullAd", Dialog::None, Dialog::FullAd, false, false},
+        {"RateUS_PopUp", Dialog::None, Dialog::Rate, false, false},
+        {"moreGames", Dialog::None, Dialog::None, false, true},
+        {"rateUs", Dialog::None, Dialog::None, false, true},
+    };
+    for (Style style : {Style::Family, Style::Phone}) {
+        bool family = style == Style::Family;
+        host::DesktopHost dialogs(host_, style, 0.9f);
+        std::vector<std::string> logged;
+        host_.onEvent = [&logged](const std::string& line) { logged.push_back(line); };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(family ? "family " : "phone ") + c.method);
+            call(c.method);
+            EXPECT_EQ(dialogs.dialog(), family ? c.family : c.phone);
+            EXPECT_EQ(!dialogs.toast().empty(), family ? c.familyToast : c.phoneToast);
+            // The call is logged whatever the host shows.
+            EXPECT_EQ(logged.back(), std::string("host ") + c.method);
+            dialogs.backKey();
+        }
+        host_.onEvent = nullptr;
+        // The family host never reports the banner it was given.
+        for (int i = 0; i < 120; ++i) dialogs.update(1.0f / 60);
+        EXPECT_EQ(dialogs.bannerShown(), !family);
+        EXPECT_FLOAT_EQ(host_.scaleLevel(), family ? 1.0f : 0.9f);
+    }
 }
 
 } // namespace

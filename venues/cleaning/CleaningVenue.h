@@ -136,8 +136,8 @@ private:
     void rehintAfterDrop();
     void rehintOnRelease();
     void armArrow(size_t j, const eng::Sprite* over);
-    // Re-arms the first `count` arrows over the group's patches; `show` also makes
-    // visible the ones a finished patch hid.
+    // Re-arms the first `count` arrows over the group's patches and shows those
+    // over unfinished ones; `show` shows every one of them.
     void armGroupArrows(size_t g, size_t count, bool show);
 
     void logReleasePosition(eng::Vec2 location);

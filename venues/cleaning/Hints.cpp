@@ -53,7 +53,9 @@ void CleaningVenue::armGroupArrows(size_t g, size_t count, bool show) {
     const DustGroup& group = groups_[g];
     for (size_t j = 0; j < count && j < group.sprites.size() && j < arrows_.size(); ++j) {
         arrows_[j]->stopAllActions();
-        if (show) arrows_[j]->setVisible(true);
+        // An arrow hidden by a patch finished in an earlier phase comes back over
+        // an unfinished one; over a finished patch it stays out.
+        if (show || group.sprites[j]->getTag() != 1) arrows_[j]->setVisible(true);
         armArrow(j, group.sprites[j]);
     }
 }

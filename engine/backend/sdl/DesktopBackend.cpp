@@ -1,10 +1,14 @@
 #include "engine/backend/sdl/DesktopBackend.h"
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/WindowFrame.h"
 #include "engine/base/Log.h"
 #include "engine/director/Application.h"
 #include "engine/director/GLView.h"
 #include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -41,7 +45,13 @@ bool DesktopBackend::openWindow(const std::string& title) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            logPrint(LogPriority::Error, kEngineLogTag, "no display for a window: %s", SDL_GetError());
+            windowError_ = std::string("no display to show the window on: ") + SDL_GetError();
+            return false;
+        }
+        // SDL falls back to its invisible off-screen window: a game nobody sees.
+        if (startedWithoutDisplay()) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            windowError_ = "no display to show the window on (no X11 or Wayland display)";
             return false;
         }
         videoStarted_ = true;
@@ -51,13 +61,13 @@ bool DesktopBackend::openWindow(const std::string& title) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, flags);
     if (!window_) {
-        logPrint(LogPriority::Error, kEngineLogTag, "cannot open a window: %s", SDL_GetError());
+        windowError_ = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     WindowRenderer chosen = createWindowRenderer(window_, options_.renderer);
     sdl_ = chosen.renderer;
     if (!sdl_) {
-        logPrint(LogPriority::Error, kEngineLogTag, "cannot draw into the window: %s", SDL_GetError());
+        windowError_ = std::string("cannot draw into the window: ") + SDL_GetError();
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return false;
@@ -80,22 +90,25 @@ void DesktopBackend::makeRenderer() {
     renderer_ = std::make_unique<SdlRenderer>(sdl_, Director::getInstance()->getWinSize());
     renderer_->setPresentOnEndFrame(true);
     renderer_->setDecodeBudget(options_.decodeBudgetMs);
+    renderer_->setLetterbox(true);
     printScene_ = std::make_unique<SceneRenderer>(print_);
     redraw_ = true;
 }
 
 GLView* DesktopBackend::createView(const std::string& viewName) {
     if (!window_ && !openWindow(viewName)) {
+        logPrint(LogPriority::Error, kEngineLogTag, "%s", windowError_.c_str());
         // No window: the game still gets a view and runs, unseen.
         auto* view = new GLView(viewName, Size(float(options_.width), float(options_.height)));
         view->autorelease();
         return view;
     }
     if (!view_) {
-        view_ = new GLView(viewName, windowSize());  // our own reference
+        SDL_Rect frame = frameRect();
+        view_ = new GLView(viewName, Size(float(frame.w), float(frame.h)));  // our own reference
         view_->onFrameSizeChanged = [this](Size size) {
             // The game asked for another frame size: the window follows (not in full screen).
-            if (resizing_ || !window_ || options_.fullscreen) return;
+            if (resizing_ || !window_ || isFullscreen()) return;
             Size now = windowSize();
             if (size.width > 0 && size.height > 0 && size != now)
                 SDL_SetWindowSize(window_, int(size.width), int(size.height));
@@ -110,20 +123,49 @@ Size DesktopBackend::windowSize() const {
     return Size(float(w), float(h));
 }
 
+// The view's frame is the game's picture, bars left out.
 void DesktopBackend::syncFrameSize() {
     if (!view_) return;
-    Size size = windowSize();
+    SDL_Rect frame = frameRect();
+    Size size(float(frame.w), float(frame.h));
     if (size == view_->getFrameSize()) return;
     resizing_ = true;
     view_->setFrameSize(size.width, size.height);
     resizing_ = false;
 }
 
-Vec2 DesktopBackend::windowToScene(Vec2 pixel) const {
-    if (view_) return view_->frameToScene(pixel);
-    Size frame = windowSize();
+SDL_Rect DesktopBackend::frameRect() const {
+    Size window = windowSize();
     Size design = Director::getInstance()->getWinSize();
-    return {pixel.x * design.width / frame.width, (frame.height - pixel.y) * design.height / frame.height};
+    return letterboxRect(int(window.width), int(window.height), design.width, design.height);
+}
+
+Vec2 DesktopBackend::windowToScene(Vec2 pixel) const {
+    SDL_Rect frame = frameRect();
+    Size design = Director::getInstance()->getWinSize();
+    if (frame.w <= 0 || frame.h <= 0) return pixel;
+    float x = pixel.x - float(frame.x), y = pixel.y - float(frame.y);
+    return {x * design.width / float(frame.w), (float(frame.h) - y) * design.height / float(frame.h)};
+}
+
+bool DesktopBackend::setWindowIcon(const std::string& path) {
+    std::string error;
+    if (window_ && setWindowIconFromPicture(window_, path, error)) return true;
+    logPrint(LogPriority::Warn, kEngineLogTag, "no window icon: %s", window_ ? error.c_str() : "no window");
+    return false;
+}
+
+bool DesktopBackend::isFullscreen() const { return eng::isFullscreen(window_); }
+
+void DesktopBackend::toggleFullscreen() {
+    if (!window_) return;
+    bool on = !isFullscreen();
+    if (!setDesktopFullscreen(window_, on)) {
+        logPrint(LogPriority::Warn, kEngineLogTag, "full screen refused: %s", SDL_GetError());
+        return;
+    }
+    logPrint(LogPriority::Info, kEngineLogTag, "full screen %s", on ? "on" : "off");
+    syncFrameSize();
 }
 
 void DesktopBackend::handleEvent(const SDL_Event& event) {
@@ -154,8 +196,22 @@ void DesktopBackend::handleEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST: mapper_.cancelAll(pending_); return;
         default: return;
         }
-    default: mapper_.map(event, windowSize(), pending_); return;
+    case SDL_KEYDOWN:
+        if (isFullscreenToggle(event.key)) {
+            toggleKeyHeld_ = event.key.keysym.sym;
+            toggleFullscreen();
+            return;
+        }
+        break;
+    case SDL_KEYUP:
+        if (toggleKeyHeld_ != SDLK_UNKNOWN && event.key.keysym.sym == toggleKeyHeld_) {
+            toggleKeyHeld_ = SDLK_UNKNOWN;
+            return;
+        }
+        break;
+    default: break;
     }
+    mapper_.map(event, windowSize(), pending_);
 }
 
 void DesktopBackend::enterBackground() {
@@ -194,6 +250,10 @@ void DesktopBackend::deliver(const InputEvent& event) {
     Vec2 at = windowToScene(event.pixel);
     if (event.type == InputEvent::Type::TouchBegan) {
         if (touches_.count(event.id)) return;
+        // A press on a bar touches nothing, to its release.
+        SDL_Rect frame = frameRect();
+        SDL_Point p{int(std::floor(event.pixel.x)), int(std::floor(event.pixel.y))};
+        if (!SDL_PointInRect(&p, &frame)) return;
         bool toOverlay = false;
         if (overlay_) {
             bool took = overlay_->touch(event.type, event.id, at);
@@ -205,6 +265,9 @@ void DesktopBackend::deliver(const InputEvent& event) {
     }
     auto it = touches_.find(event.id);
     if (it == touches_.end()) return;
+    // A finger that slides onto a bar holds at the picture's edge.
+    Size design = Director::getInstance()->getWinSize();
+    at = Vec2(std::clamp(at.x, 0.0f, design.width), std::clamp(at.y, 0.0f, design.height));
     it->second.at = at;
     Owner owner = it->second.owner;
     bool over = event.type == InputEvent::Type::TouchEnded || event.type == InputEvent::Type::TouchCancelled;

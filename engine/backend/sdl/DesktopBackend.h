@@ -2,8 +2,13 @@
 // The desktop platform: one SDL2 window, the frame loop, input and drawing.
 //
 // The window opens when the game asks for its view (GLView::create), or
-// before, through openWindow. The design space is stretched onto the window on
-// each axis on its own (exact fit), whatever size the window is given.
+// before, through openWindow. The game's picture is the largest rectangle of
+// the design space's shape that fits the window, centred, with bars around it
+// (WindowFrame.h); inside it the design space is stretched on each axis on its
+// own (exact fit). Mouse and fingers are mapped through the same rectangle, and
+// a touch that begins on a bar touches nothing. F11 or Alt+Enter toggles
+// desktop full screen. SDL's off-screen drivers are used only when asked for
+// through SDL_VIDEODRIVER: without a display the window does not open.
 //
 // The frame loop runs at 60 frames per second (the present waits for vsync
 // where the renderer has it, and the loop sleeps off what is left of each
@@ -75,9 +80,16 @@ public:
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
-    // Opens the window (once); false, with a log line, when there is no display.
+    // Opens the window (once); false when there is no display or SDL cannot
+    // open one: windowError() says why.
     bool openWindow(const std::string& title);
+    const std::string& windowError() const { return windowError_; }
     bool hasWindow() const { return window_ != nullptr; }
+    // The picture (PNG or JPEG) at `path` as the window's icon; false, with a log line, when it cannot be read.
+    bool setWindowIcon(const std::string& path);
+    // Desktop full screen on or off, with the same bars around the picture.
+    void toggleFullscreen();
+    bool isFullscreen() const;
     // The window's view; the window opens first if it is not open.
     GLView* createView(const std::string& viewName) override;
 
@@ -99,7 +111,9 @@ public:
     bool isQuitRequested() const { return quit_; }
     SDL_Window* window() const { return window_; }
     SdlRenderer* renderer() const { return renderer_.get(); }
-    // The design point under a window point.
+    // The game's picture in window coordinates (origin top left).
+    SDL_Rect frameRect() const;
+    // The design point under a window point (outside the picture for a point on a bar).
     Vec2 windowToScene(Vec2 pixel) const;
 
 private:
@@ -144,6 +158,8 @@ private:
     bool background_ = false;
     bool quit_ = false;
     bool resizing_ = false;
+    SDL_Keycode toggleKeyHeld_ = SDLK_UNKNOWN;  // its release is not the game's either
+    std::string windowError_;
     Uint64 deadline_ = 0;
     bool videoStarted_ = false;
 };

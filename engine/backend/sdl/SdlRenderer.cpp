@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 
+#include "engine/backend/sdl/WindowFrame.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -313,9 +315,17 @@ void SdlRenderer::setDesignSize(Size designSize) {
     updateOutput();
 }
 
+void SdlRenderer::setLetterbox(bool on) {
+    letterbox_ = on;
+    updateOutput();
+}
+
 void SdlRenderer::updateOutput() {
     int w = 0, h = 0;
     if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    frame_ = letterbox_ ? letterboxRect(w, h, design_.width, design_.height) : SDL_Rect{0, 0, w, h};
+    w = frame_.w;
+    h = frame_.h;
     outW_ = w;
     outH_ = h;
     view_ = Affine{float(w) / design_.width, 0, 0, -float(h) / design_.height, 0, float(h)};
@@ -328,10 +338,11 @@ void SdlRenderer::beginFrame(Color4B clear) {
     blend_ = BlendMode::Alpha;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    clear_ = clear;
-    clearPending_ = true;
     incomplete_ = false;
     decodeSpent_ = 0;
+    if (letterbox_) beginLetterboxedFrame();
+    clear_ = clear;
+    clearPending_ = true;
     target_ = directTarget();
     SDL_RenderGetViewport(renderer_, &viewport_);
 }
@@ -439,12 +450,29 @@ bool SdlRenderer::directTurned(SDL_Texture* texture, const Affine& m, float w, f
     return true;
 }
 
+// The viewport also clips: nothing of the scene (tools waiting off-screen) spills onto a bar.
+void SdlRenderer::beginLetterboxedFrame() {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (frame_.x > 0 || frame_.y > 0 || frame_.w < w || frame_.h < h) {
+        SDL_SetRenderDrawColor(renderer_, kLetterboxBars.r, kLetterboxBars.g, kLetterboxBars.b, kLetterboxBars.a);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderSetViewport(renderer_, &frame_);
+}
+
 void SdlRenderer::clearNow() {
     if (!clearPending_) return;
     clearPending_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
-    SDL_RenderClear(renderer_);
+    if (!letterbox_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_Rect all{0, 0, frame_.w, frame_.h};  // the picture only: the bars keep their colour
+    SDL_RenderFillRect(renderer_, &all);
 }
 
 void SdlRenderer::clearUnlessCovered(const SDL_Rect& dst, bool opaque) {
@@ -455,6 +483,8 @@ void SdlRenderer::clearUnlessCovered(const SDL_Rect& dst, bool opaque) {
 
 void SdlRenderer::endFrame() {
     clearNow();
+    // Read-backs (shots, tests) see the whole output again.
+    if (letterbox_) SDL_RenderSetViewport(renderer_, nullptr);
     if (present_ && !incomplete_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // eng::Renderer on an SDL_Renderer: a window's (accelerated or software) or an
 // off-screen software surface's. The design space is stretched onto the whole
-// output on each axis on its own (exact fit), y turned downwards.
+// output on each axis on its own (exact fit), y turned downwards; letterboxed,
+// onto the largest rectangle of its shape that fits the output, with bars around.
 //
 // Pictures are decoded (PictureDecoder: libpng, libjpeg-turbo) straight into
 // their textures the first time they are drawn and kept in the texture's
@@ -34,6 +35,8 @@ public:
     Size getDesignSize() const { return design_; }
     // Whether endFrame shows the frame (a window) or only finishes the drawing (a surface).
     void setPresentOnEndFrame(bool present) { present_ = present; }
+    // Keep the design space's shape on an output of another shape (a window).
+    void setLetterbox(bool on);
     SDL_Renderer* getSdlRenderer() const { return renderer_; }
     // The surface SDL's software renderer draws into when it is not a window's
     // (whose surface is found by itself): the slow kinds of drawing are then
@@ -41,10 +44,11 @@ public:
     void setTargetSurface(SDL_Surface* surface) { fixedTarget_ = surface; }
     // Whether SDL's software renderer draws (which has slow paths to avoid).
     bool drawsInSoftware() const { return software_; }
-    // The output in pixels, as of the last beginFrame.
+    // The picture's part of the output in pixels, as of the last beginFrame (all
+    // of it unless letterboxed).
     int outputWidth() const { return outW_; }
     int outputHeight() const { return outH_; }
-    // Scene points to output pixels (origin top left).
+    // Scene points to pixels of the picture (origin its top left).
     const Affine& sceneToPixels() const { return view_; }
 
     void beginFrame(Color4B clear) override;
@@ -79,6 +83,9 @@ public:
 
 private:
     void updateOutput();
+    // Clears the bars (where the window has any) and sets the viewport on the
+    // picture, whose own clear waits as any clear does (clearNow).
+    void beginLetterboxedFrame();
     void drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
@@ -110,6 +117,8 @@ private:
     int outW_ = 0, outH_ = 0;
     Affine view_;
     bool present_ = false;
+    bool letterbox_ = false;
+    SDL_Rect frame_{0, 0, 0, 0};  // the picture's rectangle in the output
     bool software_ = false;  // drawn by SDL's software renderer (which has slow paths to avoid)
     // The clear is put off until something is drawn: a first picture that
     // covers the whole output opaquely makes it needless.

@@ -36,6 +36,8 @@ TEST_F(FootBallTest, EachPhaseTakesExactlyOneHundredAndTwentyEightContacts) {
     player.frames(125);
     EXPECT_FLOAT_EQ(ground->arrow(0)->getScale(), 0.5f);
     EXPECT_FLOAT_EQ(ground->arrow(0)->getPositionX(), ground->dust(2, 0)->getPositionX());
+    // The same arrow went out with the tool-4 patch; the release brings it back.
+    EXPECT_TRUE(ground->arrow(0)->isVisible());
 
     EXPECT_EQ(player.rubGroup(2), 128);
     player.frames(62);

@@ -15,6 +15,7 @@ struct DumpedNode {
     float box[4] = {0, 0, 0, 0};    // minX, minY, maxX, maxY in scene coordinates
     int z = 0, tag = 0, opacity = 0, actions = 0;
     float scaleX = 1, scaleY = 1, rotation = 0;
+    float percentage = -1;          // progress timers only
     bool visible = false, active = false;
     std::vector<DumpedNode> children;
 

@@ -266,6 +266,27 @@ TEST_P(VenuePlayTest, FromTheTitleScreenToTheCelebration) {
         EXPECT_TRUE(near(tool->x, kW / 2 + 450) && near(tool->y, rackY) && tool->actions == 0)
             << "group " << g << ": the tool rests at (" << tool->x << ", " << tool->y << ")";
 
+        // Let go of the tool once: 2 s later an arrow bounces over every patch of
+        // the group, also where the arrow went out with a patch of an earlier group.
+        player.tap(*tool);
+        player.send("wait 2.1");
+        d = player.dump();
+        layer = placeLayer(d, c.name);
+        ASSERT_NE(layer, nullptr);
+        {
+            auto arrows = layer->childrenWhere([](const DumpedNode& n) { return n.image == "arrow.png"; });
+            const size_t patches = def.groups[g].images.numbers.size();
+            for (size_t j = 0; j < patches && j < arrows.size(); ++j) {
+                const DumpedNode* patch = childWithImage(*layer, def.groups[g].images.file(j));
+                ASSERT_NE(patch, nullptr);
+                EXPECT_TRUE(arrows[j]->visible && arrows[j]->scaleX == 0.5f && near(arrows[j]->x, patch->x))
+                    << "group " << g << ": no arrow " << j << " over " << patch->image << " after letting go of "
+                    << def.tool(slot).picture;
+            }
+        }
+        tool = childWithImage(*layer, def.tool(slot).picture);
+        ASSERT_NE(tool, nullptr);
+
         // A burst that still plays at the centre from before (emitters that run
         // for ever where the content pack is missing) cannot tell this group's end.
         const DumpedNode* before = layer->find([](const DumpedNode& n) { return n.file == "toolComplete.plist"; });

@@ -151,6 +151,7 @@ DumpedNode readNode(Reader& r) {
         else if (key == "scaleX") n.scaleX = float(r.number());
         else if (key == "scaleY") n.scaleY = float(r.number());
         else if (key == "rotation") n.rotation = float(r.number());
+        else if (key == "percentage") n.percentage = float(r.number());
         else if (key == "visible") n.visible = r.boolean();
         else if (key == "active") n.active = r.boolean();
         else if (key == "box") {
