@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# From exec to the first frame on the screen: the game is started in a real
+# window on a virtual X display, several times, and the time from launching it
+# to its "first frame shown" log line (written once the first frame has been
+# presented) is taken from outside the process. Prints each run, the median
+# and the worst. Aim: 100 ms or less.
+# Usage: bench/first_frame.sh GAME CONTENT_DIR [RUNS] [-- GAME OPTIONS]
+#   taskset -c 0 bench/first_frame.sh build/scrubbleton build/content 10
+set -uo pipefail
+game=$1 content=$2 runs=${3:-10}
+shift $(( $# < 3 ? $# : 3 ))
+[ "${1:-}" = "--" ] && shift
+extra=("$@")
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+times=()
+for run in $(seq "$runs"); do
+  start=$(date +%s%N)
+  shown=""
+  # The game's log, line by line as it comes; the clock is read when the line arrives.
+  while IFS= read -r line; do
+    if [[ $line == *"first frame shown"* ]]; then shown=$(date +%s%N); break; fi
+  done < <(SDL_AUDIODRIVER=dummy exec "$game" --store "$work/store" --content "$content" "${extra[@]}" 2>&1)
+  pkill -f -- "--store $work/store" 2>/dev/null
+  [ -n "$shown" ] || { echo "first_frame: run $run: no 'first frame shown' line"; exit 1; }
+  ms=$(( (shown - start) / 1000000 ))
+  times+=("$ms")
+  echo "first_frame: run $run: $ms ms"
+done
+printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END {
+  printf "first_frame: median %d ms, worst %d ms over %d runs (aim: 100 ms or less)\n", v[int((NR + 1) / 2)], v[NR], NR }'
