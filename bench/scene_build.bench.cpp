@@ -4,8 +4,9 @@
 // first frame updated and drawn in software at 1024 x 768 (pictures are decoded
 // when first drawn). Decode alone: the same picture files (those the cold build
 // decoded) read and decoded with libpng and libjpeg-turbo into plain pixel
-// buffers. Warm: the scene built again and drawn with its textures cached.
-// Prints, for each scene, the best of a few rounds of each, the ratio cold /
+// buffers, with the same checks as the game's decoder (see below). Warm: the
+// scene built again and drawn with its textures cached.
+// Prints, for each scene, the median of a few rounds of each, the ratio cold /
 // decode (the aim is 1.1 x or less) and the warm rebuild (the aim is one frame,
 // 16.7 ms, or less). Cold less warm, over decode alone, is what the pictures'
 // way into textures (decode, convert, upload) costs against the bare decoders.
@@ -43,33 +44,63 @@ constexpr int kRounds = 5;
 constexpr double kColdAim = 1.1, kFrameMs = 1000.0 / 60;
 
 // ---- decoding alone ----------------------------------------------------------
+// The same work as the game's decoder, and no more: the whole file read into
+// memory, PNG's zlib check of the inflated bytes skipped (each chunk's CRC
+// still checked), every pixel made 32-bit, and a see-through PNG's alpha
+// looked at row by row to learn whether it is opaque after all.
 
-// The file as 8-bit RGB or RGBA rows (palette, grey and 16-bit expanded); false if it is not a PNG.
-bool decodePng(const std::string& path, std::vector<unsigned char>& pixels) {
+bool readWhole(const std::string& path, std::vector<unsigned char>& bytes) {
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
+    bytes.clear();
+    unsigned char chunk[65536];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(file);
+    return true;
+}
+
+struct PngSource {
+    const std::vector<unsigned char>* bytes;
+    size_t at = 0;
+};
+
+// The file as 8-bit rows of four bytes a pixel (palette, grey and 16-bit
+// expanded, a filler where there is no alpha); false if it is not a PNG.
+bool decodePng(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels, bool& opaque) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
         return false;
     }
-    png_init_io(png, file);
+    PngSource source{&bytes};
+    png_set_read_fn(png, &source, [](png_structp p, png_bytep out, png_size_t n) {
+        auto* src = static_cast<PngSource*>(png_get_io_ptr(p));
+        if (src->at + n > src->bytes->size()) png_error(p, "cut short");
+        std::copy_n(src->bytes->data() + src->at, n, out);
+        src->at += n;
+    });
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
+    png_byte colour = png_get_color_type(png, info);
+    bool seeThrough = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
+    if (!seeThrough) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_read_update_info(png, info);
     size_t rowBytes = png_get_rowbytes(png, info);
-    png_uint_32 height = png_get_image_height(png, info);
+    png_uint_32 height = png_get_image_height(png, info), width = png_get_image_width(png, info);
     pixels.resize(rowBytes * height);
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + y * rowBytes;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(file);
+    opaque = true;
+    for (png_uint_32 y = 0; seeThrough && opaque && y < height; ++y)
+        for (png_uint_32 x = 0; x < width && opaque; ++x) opaque = rows[y][x * 4 + 3] == 0xFF;
     return true;
 }
 
@@ -78,23 +109,24 @@ struct JpegError {
     std::jmp_buf jump;
 };
 
-// The file as 8-bit RGB rows; false if it is not a JPEG.
-bool decodeJpeg(const std::string& path, std::vector<unsigned char>& pixels) {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+// The file as 8-bit rows of four bytes a pixel; false if it is not a JPEG.
+bool decodeJpeg(const std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels) {
     jpeg_decompress_struct jpeg{};
     JpegError error{};
     jpeg.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = [](j_common_ptr c) { std::longjmp(reinterpret_cast<JpegError*>(c->err)->jump, 1); };
     if (setjmp(error.jump)) {
         jpeg_destroy_decompress(&jpeg);
-        std::fclose(file);
         return false;
     }
     jpeg_create_decompress(&jpeg);
-    jpeg_stdio_src(&jpeg, file);
+    jpeg_mem_src(&jpeg, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&jpeg, TRUE);
+#ifdef JCS_EXTENSIONS
+    jpeg.out_color_space = JCS_EXT_BGRX;
+#else
     jpeg.out_color_space = JCS_RGB;
+#endif
     jpeg_start_decompress(&jpeg);
     size_t rowBytes = size_t(jpeg.output_width) * size_t(jpeg.output_components);
     pixels.resize(rowBytes * jpeg.output_height);
@@ -104,18 +136,14 @@ bool decodeJpeg(const std::string& path, std::vector<unsigned char>& pixels) {
     }
     jpeg_finish_decompress(&jpeg);
     jpeg_destroy_decompress(&jpeg);
-    std::fclose(file);
     return true;
 }
 
-bool decodeAlone(const std::string& path, std::vector<unsigned char>& pixels) {
-    unsigned char signature[8] = {};
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    size_t got = std::fread(signature, 1, sizeof signature, file);
-    std::fclose(file);
-    if (got == sizeof signature && png_sig_cmp(signature, 0, sizeof signature) == 0) return decodePng(path, pixels);
-    return decodeJpeg(path, pixels);
+bool decodeAlone(const std::string& path, std::vector<unsigned char>& bytes, std::vector<unsigned char>& pixels) {
+    if (!readWhole(path, bytes)) return false;
+    bool opaque = false;
+    if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) return decodePng(bytes, pixels, opaque);
+    return decodeJpeg(bytes, pixels);
 }
 
 // ---- building ----------------------------------------------------------------
@@ -156,25 +184,29 @@ std::vector<std::string> decodedFiles() {
 
 struct BuildTimes {
     std::string name;
-    double cold = 1e30, decode = 1e30, warm = 1e30;
+    double cold = 0, decode = 0, warm = 0;  // medians over the rounds
     size_t files = 0;
     bool decodedAll = true;
 };
 
 BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
     BuildTimes t;
-    std::vector<unsigned char> pixels;
+    std::vector<unsigned char> bytes, pixels;
+    std::vector<double> cold, decode, warm;
     for (int round = 0; round < kRounds; ++round) {
-        t.cold = std::min(t.cold, buildAndDraw(factory, canvas, true));
+        cold.push_back(buildAndDraw(factory, canvas, true));
         if (eng::Scene* running = eng::Director::getInstance()->getRunningScene())
             t.name = running->getDisplayName();
         std::vector<std::string> files = decodedFiles();
         t.files = files.size();
         auto start = bench::Clock::now();
-        for (const std::string& path : files) t.decodedAll = decodeAlone(path, pixels) && t.decodedAll;
-        t.decode = std::min(t.decode, bench::millisSince(start));
-        t.warm = std::min(t.warm, buildAndDraw(factory, canvas, false));
+        for (const std::string& path : files) t.decodedAll = decodeAlone(path, bytes, pixels) && t.decodedAll;
+        decode.push_back(bench::millisSince(start));
+        warm.push_back(buildAndDraw(factory, canvas, false));
     }
+    t.cold = bench::median(cold);
+    t.decode = bench::median(decode);
+    t.warm = bench::median(warm);
     return t;
 }
 
