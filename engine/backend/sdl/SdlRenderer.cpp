@@ -33,6 +33,10 @@ unsigned nextSerial() {
     return ++serial;
 }
 
+} // namespace
+
+// What a texture keeps of this renderer (declared in the header, as SdlRenderer
+// remembers the last one it found).
 struct SdlTextureData final : Texture2D::BackendData {
     unsigned serial = 0;
     SDL_Texture* texture = nullptr;  // nullptr: the picture could not be decoded
@@ -45,12 +49,32 @@ struct SdlTextureData final : Texture2D::BackendData {
     SDL_Rect preparedFrom{};
     int preparedW = 0, preparedH = 0;
     Uint32 preparedLook = 0;
+    // Software drawing only: the pixels of `texture` and `prepared` (SDL's software
+    // textures keep theirs in memory for their whole life), for drawing straight
+    // from; empty where they cannot be read so.
+    softblend::Pixels pixels, preparedPixels;
     ~SdlTextureData() override {
         if (!liveRenderers().count(serial)) return;
         if (texture) SDL_DestroyTexture(texture);
         if (prepared) SDL_DestroyTexture(prepared);
     }
 };
+
+namespace {
+
+// The pixels of a streaming ARGB8888 texture of SDL's software renderer, read
+// once: they stay where they are for the texture's life. Empty for any other.
+softblend::Pixels readablePixels(SDL_Texture* texture) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    void* memory = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(texture, nullptr, &memory, &pitch) != 0)
+        return {};
+    SDL_UnlockTexture(texture);
+    return softblend::Pixels{static_cast<uint32_t*>(memory), pitch, w, h};
+}
 
 Uint32 packedLook(Color4B c) { return Uint32(c.a) << 24 | Uint32(c.r) << 16 | Uint32(c.g) << 8 | Uint32(c.b); }
 
@@ -104,6 +128,7 @@ SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SD
         return nullptr;
     }
     data.prepared = out;
+    data.preparedPixels = readablePixels(out);
     data.preparedFrom = src;
     data.preparedW = w;
     data.preparedH = h;
@@ -374,55 +399,37 @@ bool SdlRenderer::directArea(SDL_Rect wanted, SDL_Rect& inTarget) const {
 
 namespace {
 
-// The pixels of a streaming ARGB8888 texture while it is locked.
-struct LockedPixels {
-    SDL_Texture* texture;
-    softblend::Pixels pixels;
-    explicit LockedPixels(SDL_Texture* t) : texture(t) {
-        Uint32 format = 0;
-        int access = 0, w = 0, h = 0;
-        void* memory = nullptr;
-        int pitch = 0;
-        if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-            access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(t, nullptr, &memory, &pitch) != 0) {
-            texture = nullptr;
-            return;
-        }
-        pixels = softblend::Pixels{static_cast<uint32_t*>(memory), pitch, w, h};
-    }
-    ~LockedPixels() {
-        if (texture) SDL_UnlockTexture(texture);
-    }
-    bool ok() const { return texture != nullptr; }
-};
-
 softblend::Pixels pixelsOf(SDL_Surface* s) { return {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h}; }
 
 softblend::Mix mixOf(BlendMode mode) { return mode == BlendMode::Additive ? softblend::Mix::Add : softblend::Mix::Blend; }
 
 } // namespace
 
-bool SdlRenderer::directCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color4B color) {
-    LockedPixels from(texture);
-    if (!from.ok() || src.x < 0 || src.y < 0 || src.x + src.w > from.pixels.width ||
-        src.y + src.h > from.pixels.height)
+void SdlRenderer::flushForDirect() {
+    // What SDL was asked to draw before lies below.
+    if (!sdlQueued_) return;
+    SDL_RenderFlush(renderer_);
+    sdlQueued_ = false;
+}
+
+bool SdlRenderer::directCopy(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, Color4B color) {
+    if (!from.data || src.x < 0 || src.y < 0 || src.x + src.w > from.width || src.y + src.h > from.height)
         return false;
     SDL_Rect area;
     if (directArea(dst, area)) {
-        SDL_RenderFlush(renderer_);  // what SDL was asked to draw before lies below
+        flushForDirect();
         int sx = src.x + (area.x - viewport_.x - dst.x), sy = src.y + (area.y - viewport_.y - dst.y);
-        softblend::blendCopy(from.pixels, sx, sy, pixelsOf(target_), area.x, area.y, area.w, area.h, color,
+        softblend::blendCopy(from, sx, sy, pixelsOf(target_), area.x, area.y, area.w, area.h, color,
                              mixOf(blend_));
     }
     ++stats_.direct;
     return true;
 }
 
-bool SdlRenderer::directTurned(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
-                               float v1, Color4B color) {
-    LockedPixels from(texture);
-    if (!from.ok()) return false;
-    const float texW = float(from.pixels.width), texH = float(from.pixels.height);
+bool SdlRenderer::directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0,
+                               float u1, float v1, Color4B color) {
+    if (!from.data) return false;
+    const float texW = float(from.width), texH = float(from.height);
     // The frame's point (x, y) shows texel (u0 + x/w (u1 - u0), v1 + y/h (v0 - v1)) (times the texture's size).
     Affine frameToTexel{(u1 - u0) * texW / w, 0, 0, (v0 - v1) * texH / h, u0 * texW, v1 * texH};
     Affine pixelToFrame = m.inverse();
@@ -438,11 +445,11 @@ bool SdlRenderer::directTurned(SDL_Texture* texture, const Affine& m, float w, f
     wanted.h = int(std::ceil(maxY)) - wanted.y;
     SDL_Rect area;
     if (directArea(wanted, area)) {
-        SDL_RenderFlush(renderer_);
+        flushForDirect();
         // Target pixels are the viewport's shifted; the mapping is in the viewport's.
         Affine shift{1, 0, 0, 1, -float(viewport_.x), -float(viewport_.y)};
         Affine toTexel = frameToTexel * pixelToFrame * shift;
-        softblend::blendTurned(from.pixels, std::min(u0, u1) * texW, std::min(v0, v1) * texH,
+        softblend::blendTurned(from, std::min(u0, u1) * texW, std::min(v0, v1) * texH,
                                std::max(u0, u1) * texW, std::max(v0, v1) * texH, toTexel, pixelsOf(target_),
                                softblend::PixelBox{area.x, area.y, area.w, area.h}, color, mixOf(blend_));
     }
@@ -458,6 +465,7 @@ void SdlRenderer::beginLetterboxedFrame() {
     if (frame_.x > 0 || frame_.y > 0 || frame_.w < w || frame_.h < h) {
         SDL_SetRenderDrawColor(renderer_, kLetterboxBars.r, kLetterboxBars.g, kLetterboxBars.b, kLetterboxBars.a);
         SDL_RenderClear(renderer_);
+        sdlQueued_ = true;
     }
     SDL_RenderSetViewport(renderer_, &frame_);
 }
@@ -467,6 +475,7 @@ void SdlRenderer::clearNow() {
     clearPending_ = false;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
+    sdlQueued_ = true;
     if (!letterbox_) {
         SDL_RenderClear(renderer_);
         return;
@@ -487,6 +496,7 @@ void SdlRenderer::endFrame() {
     if (letterbox_) SDL_RenderSetViewport(renderer_, nullptr);
     if (present_ && !incomplete_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
+    sdlQueued_ = false;
 }
 
 bool SdlRenderer::mayDecodeNow(const Texture2D& texture) const {
@@ -501,6 +511,13 @@ bool SdlRenderer::mayDecodeNow(const Texture2D& texture) const {
 void SdlRenderer::setBlendMode(BlendMode mode) { blend_ = mode; }
 
 SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height, bool* opaque) {
+    const softblend::Pixels* readable = nullptr;
+    return textureFor(texture, width, height, opaque, readable);
+}
+
+SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height, bool* opaque,
+                                     const softblend::Pixels*& readable) {
+    readable = nullptr;
     auto useChecker = [&]() {
         if (!checker_) checker_ = makeChecker(renderer_);
         width = height = kPlaceholderSize;
@@ -553,6 +570,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
                      texture->getFileName().c_str(), SDL_GetError());
             fresh->opaque = false;
         }
+        if (software_) fresh->pixels = readablePixels(fresh->texture);
         data = fresh.get();
         texture->setBackendData(std::move(fresh));
         decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count();
@@ -561,6 +579,8 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     width = data->width;
     height = data->height;
     if (opaque) *opaque = data->opaque;
+    lastData_ = data;
+    readable = &data->pixels;
     return data->texture;
 }
 
@@ -569,7 +589,7 @@ bool SdlRenderer::outside(float minX, float minY, float maxX, float maxY) const 
     return maxX <= 0 || maxY <= 0 || minX >= float(outW_) || minY >= float(outH_);
 }
 
-void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0,
+void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels* pixels, const Affine& m, float w, float h, float u0, float v0,
                                    float u1, float v1, Color4B color) {
     // Corners of the frame's quad, counter-clockwise from the bottom left; the
     // picture's top row (v0) belongs at the frame's top edge.
@@ -591,7 +611,7 @@ void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float 
     }
     static const int indices[6] = {0, 1, 2, 2, 3, 0};
     clearNow();
-    if (texture && target_ && directTurned(texture, m, w, h, u0, v0, u1, v1, color)) {
+    if (texture && pixels && target_ && directTurned(*pixels, m, w, h, u0, v0, u1, v1, color)) {
         ++stats_.turned;
         return;
     }
@@ -601,6 +621,7 @@ void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const Affine& m, float 
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend_));
     }
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+    sdlQueued_ = true;
     ++stats_.turned;
 }
 
@@ -609,8 +630,10 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
     if (!texture || color.a == 0 || !(size.width > 0) || !(size.height > 0)) return;
     int texW = 0, texH = 0;
     bool opaque = false;
-    SDL_Texture* tex = textureFor(texture, texW, texH, &opaque);
+    const softblend::Pixels* pixels = nullptr;
+    SDL_Texture* tex = textureFor(texture, texW, texH, &opaque, pixels);
     if (!tex) return;
+    SdlTextureData* data = pixels ? lastData_ : nullptr;  // nullptr for the checkerboard
     // A picture with no see-through pixel, drawn at full opacity, is copied rather than
     // blended: the same pixels, and many times faster in software.
     const SDL_BlendMode rectBlend =
@@ -649,29 +672,29 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         // Small pictures (particles, each of its own size) are not worth a prepared copy.
         const bool plainLook = color == Color4B{255, 255, 255, 255};
         if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h || !plainLook) &&
-            dst.w * dst.h >= kPreparedCopyArea) {
-            auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
-            if (data && data->texture == tex) {
-                bool lookApplied = false;
-                if (SDL_Texture* prepared = preparedCopy(renderer_, *data, src, dst.w, dst.h, color, lookApplied)) {
-                    tex = prepared;
-                    src = SDL_Rect{0, 0, dst.w, dst.h};
-                    if (lookApplied) color = Color4B{255, 255, 255, 255};
-                }
+            dst.w * dst.h >= kPreparedCopyArea && data) {
+            bool lookApplied = false;
+            if (SDL_Texture* prepared = preparedCopy(renderer_, *data, src, dst.w, dst.h, color, lookApplied)) {
+                tex = prepared;
+                pixels = &data->preparedPixels;
+                src = SDL_Rect{0, 0, dst.w, dst.h};
+                if (lookApplied) color = Color4B{255, 255, 255, 255};
             }
         }
         clearUnlessCovered(dst, rectBlend == SDL_BLENDMODE_NONE);
         if (target_ && rectBlend != SDL_BLENDMODE_NONE && !mirrorX && !mirrorY && src.w == dst.w &&
-            src.h == dst.h && directCopy(tex, src, dst, color)) {
+            src.h == dst.h && pixels && directCopy(*pixels, src, dst, color)) {
             ++stats_.copies;
             return;
         }
         setTextureLook(tex, color, rectBlend);
         if (!mirrorX && !mirrorY) {
             SDL_RenderCopy(renderer_, tex, &src, &dst);
+            sdlQueued_ = true;
         } else {
             int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
             SDL_RenderCopyEx(renderer_, tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            sdlQueued_ = true;
         }
         ++stats_.copies;
         return;
@@ -696,12 +719,13 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         clearNow();
         setTextureLook(tex, color, rectBlend);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        sdlQueued_ = true;
         ++stats_.copies;
         return;
     }
     float u0 = sx0 / float(texW), u1 = sx1 / float(texW);
     if (flipX) std::swap(u0, u1);
-    drawQuadGeometry(tex, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
+    drawQuadGeometry(tex, pixels, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
 }
 
 void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
@@ -728,11 +752,12 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
                                                                                           : sdlBlend(blend_));
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(renderer_, &dst);
+        sdlQueued_ = true;
         ++stats_.fills;
         return;
     }
     Affine shifted = m * Affine{1, 0, 0, 1, rect.origin.x, rect.origin.y};
-    drawQuadGeometry(nullptr, shifted, rect.size.width, rect.size.height, 0, 0, 1, 1, color);
+    drawQuadGeometry(nullptr, nullptr, shifted, rect.size.width, rect.size.height, 0, 0, 1, 1, color);
 }
 
 bool SdlRenderer::fillWithVeil(SDL_Rect wanted, Color4B color) {
@@ -763,6 +788,7 @@ bool SdlRenderer::fillWithVeil(SDL_Rect wanted, Color4B color) {
         veilColour_ = pixel;
     }
     SDL_Rect part{0, 0, dst.w, dst.h};
+    sdlQueued_ = true;
     return SDL_RenderCopy(renderer_, veil_, &part, &dst) == 0;
 }
 

@@ -19,9 +19,12 @@
 #include <SDL.h>
 
 #include "engine/math/Affine.h"
+#include "engine/backend/sdl/SoftwareBlend.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
+
+struct SdlTextureData;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -86,7 +89,10 @@ private:
     // Clears the bars (where the window has any) and sets the viewport on the
     // picture, whose own clear waits as any clear does (clearNow).
     void beginLetterboxedFrame();
-    void drawQuadGeometry(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
+    // The same, and the texture's pixels where it can be drawn from them straight.
+    SDL_Texture* textureFor(Texture2D* texture, int& width, int& height, bool* opaque,
+                            const softblend::Pixels*& pixels);
+    void drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels* pixels, const Affine& m, float w, float h, float u0, float v0, float u1,
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
     bool mayDecodeNow(const Texture2D& texture) const;
@@ -97,8 +103,8 @@ private:
     bool directArea(SDL_Rect wanted, SDL_Rect& inTarget) const;
     // Blends texture pixels straight into the target; false when the texture's
     // pixels cannot be read so (then SDL draws it).
-    bool directCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, Color4B color);
-    bool directTurned(SDL_Texture* texture, const Affine& m, float w, float h, float u0, float v0, float u1,
+    bool directCopy(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, Color4B color);
+    bool directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
                       float v1, Color4B color);
     // SDL's software renderer blends a filled rectangle through a slow general
     // loop (a fade over the whole screen cost more than the rest of the frame):
@@ -126,6 +132,11 @@ private:
     // Clears first unless `dst`, about to be covered without blending, is the whole output.
     void clearUnlessCovered(const SDL_Rect& dst, bool opaque);
     bool clearPending_ = false;
+    // SDL was asked to draw something it may not have drawn yet (it batches):
+    // flushed before anything is drawn straight into the target.
+    bool sdlQueued_ = false;
+    void flushForDirect();
+    SdlTextureData* lastData_ = nullptr;  // what the last textureFor found
     double decodeBudgetMs_ = 0, decodeSpent_ = 0;
     bool incomplete_ = false;
     Color4B clear_{0, 0, 0, 255};

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng::softblend {
 
 namespace {
@@ -36,21 +40,49 @@ inline uint32_t mixPixel(uint32_t s, uint32_t d, uint32_t tr, uint32_t tg, uint3
     return da << 24 | dr << 16 | dg << 8 | db;
 }
 
-// The plain case, written for the compiler to do several pixels at once: no
-// tint, opacity in the pixels, the usual blend.
-void blendRowPlain(const uint32_t* __restrict src, uint32_t* __restrict dst, int w) {
-    for (int x = 0; x < w; ++x) {
-        uint32_t s = src[x], d = dst[x];
-        uint32_t a = s >> 24, ia = 255 - a;
-        uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
-        rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
-        uint32_t g = ((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 0x80;
-        g = ((g + (g >> 8)) >> 8) & 0xFF;
-        uint32_t da = (d >> 24) * ia + 0x80;
-        da = a + (((da + (da >> 8)) >> 8) & 0xFF);
-        dst[x] = da << 24 | rb | g << 8;
-    }
+// The plain case: no tint, opacity in the pixels, the usual blend. Every
+// channel is src * a + dst * (255 - a), over 255 rounded; alpha is
+// a + dst alpha * (255 - a) / 255, which is the same sum with 255 for the
+// source's alpha.
+inline uint32_t blendPlainPixel(uint32_t s, uint32_t d) {
+    uint32_t a = s >> 24, ia = 255 - a;
+    uint32_t rb = (s & 0xFF00FF) * a + (d & 0xFF00FF) * ia + 0x800080;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+    uint32_t g = ((s >> 8) & 0xFF) * a + ((d >> 8) & 0xFF) * ia + 0x80;
+    g = ((g + (g >> 8)) >> 8) & 0xFF;
+    uint32_t da = (d >> 24) * ia + 0x80;
+    da = a + (((da + (da >> 8)) >> 8) & 0xFF);
+    return da << 24 | rb | g << 8;
 }
+
+#if defined(__SSE2__)
+// Four pixels at a time in 16-bit lanes (SSE2 has no 32-bit multiply to spare).
+void blendRowPlain(const uint32_t* src, uint32_t* dst, int w) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto blendTwo = [&](__m128i s, __m128i d) {
+        __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(s, alphaLanes), a),
+                                  _mm_mullo_epi16(d, _mm_sub_epi16(full, a)));
+        t = _mm_add_epi16(t, half);
+        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    };
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
+    }
+    for (; x < w; ++x) dst[x] = blendPlainPixel(src[x], dst[x]);
+}
+#else
+void blendRowPlain(const uint32_t* __restrict src, uint32_t* __restrict dst, int w) {
+    for (int x = 0; x < w; ++x) dst[x] = blendPlainPixel(src[x], dst[x]);
+}
+#endif
 
 } // namespace
 
