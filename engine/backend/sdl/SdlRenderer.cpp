@@ -470,9 +470,24 @@ void SdlRenderer::beginLetterboxedFrame() {
     SDL_RenderSetViewport(renderer_, &frame_);
 }
 
+bool SdlRenderer::directFill(const SDL_Rect& dst, Color4B color) {
+    SDL_Rect area;
+    if (directArea(dst, area)) {
+        flushForDirect();
+        uint32_t pixel = uint32_t(color.a) << 24 | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
+        softblend::fill(pixelsOf(target_), softblend::PixelBox{area.x, area.y, area.w, area.h}, pixel);
+    }
+    return true;
+}
+
 void SdlRenderer::clearNow() {
     if (!clearPending_) return;
     clearPending_ = false;
+    if (target_) {
+        // The picture's whole viewport (the bars, if any, are cleared apart).
+        directFill(SDL_Rect{0, 0, viewport_.w, viewport_.h}, clear_);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear_.r, clear_.g, clear_.b, clear_.a);
     sdlQueued_ = true;
@@ -743,6 +758,10 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
         SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
         if (dst.w <= 0 || dst.h <= 0) return;
         clearUnlessCovered(dst, color.a == 255 && blend_ == BlendMode::Alpha);
+        if (target_ && color.a == 255 && blend_ == BlendMode::Alpha && directFill(dst, color)) {
+            ++stats_.fills;
+            return;
+        }
         if (software_ && blend_ == BlendMode::Alpha && color.a < 255 && dst.w * dst.h >= kVeilArea &&
             fillWithVeil(dst, color)) {
             ++stats_.fills;

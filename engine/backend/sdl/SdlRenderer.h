@@ -104,6 +104,7 @@ private:
     // Blends texture pixels straight into the target; false when the texture's
     // pixels cannot be read so (then SDL draws it).
     bool directCopy(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, Color4B color);
+    bool directFill(const SDL_Rect& dst, Color4B color);
     bool directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
                       float v1, Color4B color);
     // SDL's software renderer blends a filled rectangle through a slow general

@@ -68,9 +68,18 @@ void blendRowPlain(const uint32_t* src, uint32_t* dst, int w) {
         t = _mm_add_epi16(t, half);
         return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
     };
+    const __m128i alphaBits = _mm_set1_epi32(int(0xFF000000u));
     int x = 0;
     for (; x + 4 <= w; x += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        // Most pictures are mostly wholly clear or wholly solid: four such pixels
+        // leave the target as it is, or are copied (the same as blending them).
+        __m128i alpha = _mm_and_si128(s, alphaBits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+            continue;
+        }
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
         __m128i lo = blendTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
         __m128i hi = blendTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
@@ -90,6 +99,10 @@ PixelBox intersect(PixelBox a, PixelBox b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void fill(const Pixels& dst, PixelBox box, uint32_t pixel) {
+    for (int y = box.y; y < box.y + box.h; ++y) std::fill_n(dst.row(y) + box.x, box.w, pixel);
 }
 
 void applyLook(const Pixels& pixels, Color4B look) {

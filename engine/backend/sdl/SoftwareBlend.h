@@ -31,6 +31,11 @@ PixelBox intersect(PixelBox a, PixelBox b);
 
 enum class Mix { Blend, Add };
 
+// Fills a box of the target with one pixel value. Plain stores, kept in the
+// cache for what is drawn over them next (SDL's own fill writes around the
+// cache, so that every picture drawn after it reads the screen from memory).
+void fill(const Pixels& dst, PixelBox box, uint32_t pixel);
+
 // Tints and fades pixels in place the way SDL's blitters modulate them (each
 // channel times its factor, /255), so that they can later be blended plainly.
 void applyLook(const Pixels& pixels, Color4B look);
