@@ -87,6 +87,15 @@ Uint32 packedLook(Color4B c) { return Uint32(c.a) << 24 | Uint32(c.r) << 16 | Ui
 // veil at its resting opacity); a new size or look refills it. nullptr when
 // the picture's pixels cannot be read (textures that are not streaming; a
 // software texture's lock shows its own pixels).
+// Whether the prepared copy kept is the one this drawing needs (a picture
+// whose pixels have no alpha keeps only its stretch: look 0).
+bool preparedIsCurrent(const SdlTextureData& data, const SDL_Rect& src, int w, int h, Color4B look) {
+    const Uint32 packed = data.pixels.data ? packedLook(look) : 0;
+    return data.prepared && data.preparedW == w && data.preparedH == h && data.preparedLook == packed &&
+           data.preparedFrom.x == src.x && data.preparedFrom.y == src.y && data.preparedFrom.w == src.w &&
+           data.preparedFrom.h == src.h;
+}
+
 SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SDL_Rect& src, int w, int h,
                           Color4B look, bool& lookApplied) {
     Uint32 format = 0;
@@ -99,10 +108,8 @@ SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SD
     lookApplied = format == SDL_PIXELFORMAT_ARGB8888;
     if (!lookApplied && src.w == w && src.h == h) return nullptr;
     const Uint32 packed = lookApplied ? packedLook(look) : 0;
+    if (preparedIsCurrent(data, src, w, h, look)) return data.prepared;
     const bool sameSize = data.prepared && data.preparedW == w && data.preparedH == h;
-    if (sameSize && data.preparedLook == packed && data.preparedFrom.x == src.x && data.preparedFrom.y == src.y &&
-        data.preparedFrom.w == src.w && data.preparedFrom.h == src.h)
-        return data.prepared;
     SDL_Texture* out = sameSize ? data.prepared : SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!out) return nullptr;
     if (!sameSize && data.prepared) SDL_DestroyTexture(data.prepared);
@@ -688,8 +695,19 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         const bool plainLook = color == Color4B{255, 255, 255, 255};
         if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h || !plainLook) &&
             dst.w * dst.h >= kPreparedCopyArea && data) {
+            // Making a copy costs about what decoding its picture does: it counts
+            // against the frame's budget, and waits for the next frame past it.
+            const bool making = !preparedIsCurrent(*data, src, dst.w, dst.h, color);
+            if (making && decodeBudgetMs_ > 0 && decodeSpent_ >= decodeBudgetMs_) {
+                incomplete_ = true;
+                return;
+            }
+            const auto start = std::chrono::steady_clock::now();
             bool lookApplied = false;
-            if (SDL_Texture* prepared = preparedCopy(renderer_, *data, src, dst.w, dst.h, color, lookApplied)) {
+            SDL_Texture* prepared = preparedCopy(renderer_, *data, src, dst.w, dst.h, color, lookApplied);
+            if (making)
+                decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (prepared) {
                 tex = prepared;
                 pixels = &data->preparedPixels;
                 src = SDL_Rect{0, 0, dst.w, dst.h};
