@@ -91,6 +91,12 @@ public:
         const DumpedNode& b = node(button);
         down(b.midX(), b.midY());
     }
+    // Presses the phase's button and says whether its tool came out (the finger stays down).
+    bool toolComesOut(const ToolCase& c) {
+        press(c.button);
+        look();
+        return node(c.tool).scaleX == 1;
+    }
     // n moves with the finger where the phase rubs the patch's middle.
     // While the tool is held it shows where the finger is on the screen.
     void rub(const ToolCase& c, const std::string& patch, int n) {
@@ -129,15 +135,31 @@ protected:
     std::string scratch_;
 };
 
-// Every button after `open` is refused: its tool stays away and a drag changes nothing.
+// Every button after `open` is refused: its tool stays away, even through a drag.
 void expectLaterButtonsRefused(PlanePlayer& player, size_t open) {
     for (size_t later = open + 1; later < std::size(kPhases); ++later) {
         const ToolCase& c = kPhases[later];
-        player.press(c.button);
+        EXPECT_FALSE(player.toolComesOut(c)) << c.name << " while the " << kPhases[open].name << " is due";
         player.move(kW / 2, kH / 2);
         player.look();
         EXPECT_EQ(player.node(c.tool).scaleX, 0) << c.name << " while the " << kPhases[open].name << " is due";
         player.up(kW / 2, kH / 2);
+    }
+}
+
+// A patch taken across its boundary: each row is a number of further contacts
+// and what the patch shows after them.
+struct Contacts {
+    int moves, opacity, tag;
+};
+void expectBoundary(PlanePlayer& player, const ToolCase& c, const std::string& patch,
+                    std::initializer_list<Contacts> rows) {
+    int moves = 0;
+    for (const Contacts& r : rows) {
+        player.rub(c, patch, r.moves);
+        moves += r.moves;
+        EXPECT_EQ(player.node(patch).opacity, r.opacity) << c.name << ", " << patch << " after " << moves;
+        EXPECT_EQ(player.node(patch).tag, r.tag) << c.name << ", " << patch << " after " << moves;
     }
 }
 
@@ -179,11 +201,9 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
 
     // ---- washing ----------------------------------------------------------------
     const ToolCase& shower = kPhases[kShower];
-    player.press(shower.button);
-    player.look();
+    ASSERT_TRUE(player.toolComesOut(shower));
     {
         const DumpedNode& tool = player.node(shower.tool);
-        EXPECT_EQ(tool.scaleX, 1);
         EXPECT_TRUE(near(tool.x, kW / 2 + 1000) && near(tool.y, kH / 2 - 400)) << tool.x << ", " << tool.y;
     }
     // The stopwatch runs from the press: a minute rolls over to "1 : 0.00".
@@ -204,20 +224,14 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
 
     // Patch 1 is fresh: 50 contacts take it to 250, the 51st makes it fully wet.
     ASSERT_EQ(player.node("WaterDry1.png").opacity, 0);
-    player.rub(shower, "WaterDry1.png", 50);
-    EXPECT_EQ(player.node("WaterDry1.png").opacity, 250);
-    EXPECT_EQ(player.node("WaterDry1.png").tag, 0);
-    player.rub(shower, "WaterDry1.png", 1);
-    EXPECT_EQ(player.node("WaterDry1.png").opacity, 255);
-    EXPECT_EQ(player.node("WaterDry1.png").tag, 1);
+    expectBoundary(player, shower, "WaterDry1.png", {{50, 250, 0}, {1, 255, 1}});
     // Lifting the finger (a cancelled touch is the same) puts the shower away and
     // keeps the water; the button brings it back where it first came.
     player.send(DriverPlayer::touch("cancel", kW / 2, kH / 2));
     player.look();
     EXPECT_EQ(player.node(shower.tool).scaleX, 0);
     EXPECT_EQ(player.node("WaterDry1.png").opacity, 255);
-    player.press(shower.button);
-    player.look();
+    EXPECT_TRUE(player.toolComesOut(shower));
     EXPECT_TRUE(near(player.node(shower.tool).x, kW / 2 + 1000) && near(player.node(shower.tool).y, kH / 2 - 400));
     player.clear(shower);
     for (const std::string& patch : shower.patches) EXPECT_EQ(player.node(patch).tag, 1) << patch;
@@ -237,44 +251,25 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
     // ---- drying: only once the puddles have grown ---------------------------------
     const ToolCase& dryer = kPhases[kDryer];
     player.send("wait 1");
-    player.press(dryer.button);
-    player.look();
-    EXPECT_EQ(player.node(dryer.tool).scaleX, 0) << "the dryer came while the puddles grow";
+    EXPECT_FALSE(player.toolComesOut(dryer)) << "the dryer came while the puddles grow";
     player.up(kW / 2, kH / 2);
-    player.press(shower.button);
-    player.look();
-    EXPECT_EQ(player.node(shower.tool).scaleX, 0) << "the shower came back after washing";
+    EXPECT_FALSE(player.toolComesOut(shower)) << "the shower came back after washing";
     player.up(kW / 2, kH / 2);
     player.send("wait 1.1");
     player.look();
     EXPECT_EQ(player.node("dask_6.png").scaleX, 1);
-    for (size_t later : {kPuddle, kNet, kScratch}) {
-        player.press(kPhases[later].button);
-        player.look();
-        EXPECT_EQ(player.node(kPhases[later].tool).scaleX, 0) << kPhases[later].name << " before drying";
-        player.up(kW / 2, kH / 2);
-    }
-    player.press(dryer.button);
-    player.look();
-    EXPECT_EQ(player.node(dryer.tool).scaleX, 1);
+    ASSERT_NO_FATAL_FAILURE(expectLaterButtonsRefused(player, kDryer));
+    EXPECT_TRUE(player.toolComesOut(dryer));
     EXPECT_TRUE(near(player.node(dryer.tool).x, kW / 2 + 400) && near(player.node(dryer.tool).y, kH / 2));
     // Patch 1 is still fully wet: 127 contacts take it to 1, the 128th dries it,
     // and a dry patch at 0 stays as it is.
     ASSERT_EQ(player.node("WaterDry1.png").opacity, 255);
-    player.rub(dryer, "WaterDry1.png", 127);
-    EXPECT_EQ(player.node("WaterDry1.png").opacity, 1);
-    EXPECT_EQ(player.node("WaterDry1.png").tag, 1);
-    player.rub(dryer, "WaterDry1.png", 1);
-    EXPECT_EQ(player.node("WaterDry1.png").opacity, 0);
-    EXPECT_EQ(player.node("WaterDry1.png").tag, 2);
-    player.rub(dryer, "WaterDry1.png", 5);
-    EXPECT_EQ(player.node("WaterDry1.png").opacity, 0);
-    EXPECT_EQ(player.node("WaterDry1.png").tag, 2);
-    for (int k = 1; k <= 9; ++k) EXPECT_EQ(player.node(series("DustLayer%d.png", k, k)[0]).scaleX, 1);
+    expectBoundary(player, dryer, "WaterDry1.png", {{127, 1, 1}, {1, 0, 2}, {5, 0, 2}});
+    const std::vector<std::string> dust = series("DustLayer%d.png", 1, 9);
+    for (const std::string& layer : dust) EXPECT_EQ(player.node(layer).scaleX, 1) << layer << " before the drying ends";
     player.clear(dryer);
     for (const std::string& patch : dryer.patches) EXPECT_EQ(player.node(patch).tag, 2) << patch;
-    for (int k = 1; k <= 9; ++k)
-        EXPECT_EQ(player.node(series("DustLayer%d.png", k, k)[0]).scaleX, 0) << "dust layer " << k << " after drying";
+    for (const std::string& layer : dust) EXPECT_EQ(player.node(layer).scaleX, 0) << layer << " after drying";
     EXPECT_EQ(player.node(dryer.button).tag, 1);
     EXPECT_EQ(player.node(dryer.tool).scaleX, 0);
     EXPECT_TRUE(player.burstAtCentre("toolComplete.plist"));
@@ -286,9 +281,7 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
         ASSERT_NO_FATAL_FAILURE(expectLaterButtonsRefused(player, i));
         const std::string timeBefore = player.stopwatch();
         player.send("wait 1");  // the last burst has died down
-        player.press(c.button);
-        player.look();
-        ASSERT_EQ(player.node(c.tool).scaleX, 1) << c.name;
+        ASSERT_TRUE(player.toolComesOut(c)) << c.name;
         EXPECT_NE(player.stopwatch(), timeBefore) << "the stopwatch runs before the " << c.name;
         player.clear(c);
         for (const std::string& patch : c.patches) {
@@ -318,9 +311,7 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
     EXPECT_EQ(busy, nullptr) << "still running an action: " << busy->type << " " << busy->image;
     // Pressing anything now brings no tool back.
     for (const ToolCase& c : kPhases) {
-        player.press(c.button);
-        player.look();
-        EXPECT_EQ(player.node(c.tool).scaleX, 0) << c.name << " after the end";
+        EXPECT_FALSE(player.toolComesOut(c)) << c.name << " after the end";
         player.up(kW / 2, kH / 2);
     }
 
