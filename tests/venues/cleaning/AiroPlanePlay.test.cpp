@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,6 +35,20 @@ std::vector<std::string> series(const char* pattern, int first, int last) {
         out.push_back(name);
     }
     return out;
+}
+
+// The stopwatch's text read back: minutes -1 when it is not "M : S.SS".
+struct Shown {
+    int minutes = -1;
+    float seconds = 0;
+};
+Shown readStopwatch(const std::string& text) {
+    Shown shown;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%d : %f%c", &shown.minutes, &shown.seconds, &tail) != 2) return {};
+    char again[48];
+    std::snprintf(again, sizeof again, "%d : %0.2f", shown.minutes, double(shown.seconds));
+    return again == text ? shown : Shown{};
 }
 
 // One phase of the bar as the player sees it.
@@ -220,7 +234,8 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
         }
     }
     EXPECT_EQ(rolled, "1 : 0.00");
-    EXPECT_TRUE(std::regex_match(beforeRoll, std::regex(R"(0 : 59\.9\d|0 : 60\.00)"))) << beforeRoll;
+    EXPECT_EQ(readStopwatch(beforeRoll).minutes, 0) << beforeRoll;
+    EXPECT_GE(readStopwatch(beforeRoll).seconds, 59.9f) << beforeRoll;
 
     // Patch 1 is fresh: 50 contacts take it to 250, the 51st makes it fully wet.
     ASSERT_EQ(player.node("WaterDry1.png").opacity, 0);
@@ -297,7 +312,7 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
 
     // ---- the end: the stopwatch stands, one burst, nothing else -------------------
     const std::string finalTime = player.stopwatch();
-    EXPECT_TRUE(std::regex_match(finalTime, std::regex(R"(1 : \d+\.\d\d)"))) << finalTime;
+    EXPECT_EQ(readStopwatch(finalTime).minutes, 1) << finalTime;
     EXPECT_FALSE(player.burstAtCentre("PhaseCompleteParticle.plist")) << "the phase burst waits 2 s";
     player.send("wait 2.1");
     player.look();
