@@ -23,6 +23,7 @@
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
+#include "venues/cleaning/AiroPlane.h"
 #include "venues/cleaning/BasketBall.h"
 #include "venues/cleaning/BedRoom.h"
 #include "venues/cleaning/Cricket.h"
@@ -52,7 +53,7 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneSplash, SceneSwitch::RunFirst, &SplashScreen::scene},  // SplashScreen::scene
     {kSceneMain, SceneSwitch::Fade, &MainScreen::createScene},  // MainScreen
     {kSceneLevel, SceneSwitch::Replace, &LevelScreen::createScene},  // LevelScreen (venue map)
-    {kSceneAiroPlane, SceneSwitch::Replace, nullptr},         // AiroPlane
+    {kSceneAiroPlane, SceneSwitch::Replace, &AiroPlane::createScene},  // AiroPlane
     {kSceneBasketBall, SceneSwitch::Replace, &BasketBall::createScene},  // BasketBall
     {kSceneClubHouse, SceneSwitch::Replace, &ClubHouse::createScene},  // ClubHouse
     {kSceneCricket, SceneSwitch::Replace, &Cricket::createScene},  // Cricket
