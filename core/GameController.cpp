@@ -24,6 +24,7 @@
 #include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
 #include "venues/cleaning/BasketBall.h"
+#include "venues/cleaning/BathRoom.h"
 #include "venues/cleaning/BedRoom.h"
 #include "venues/cleaning/Cricket.h"
 #include "venues/cleaning/Farm.h"
@@ -61,7 +62,7 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneFarm, SceneSwitch::Replace, &Farm::createScene},  // Farm
     {kSceneGarage, SceneSwitch::Replace, nullptr},            // Garage
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
-    {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
+    {kSceneBathRoom, SceneSwitch::Replace, &BathRoom::createScene},  // BathRoom
     {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
     {kSceneBathRoomDecoration, SceneSwitch::Replace, nullptr},  // BathRoomDecoration
     {kSceneCarDecoration, SceneSwitch::Replace, nullptr},     // CarDecoration
