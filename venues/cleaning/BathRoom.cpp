@@ -62,6 +62,7 @@ bool BathRoom::init() {
     buildMirror();
     buildSink();
     buildTub();
+    buildDoors();
 
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
@@ -147,6 +148,24 @@ void BathRoom::buildRoom() {
     startHandLoop();
 }
 
+// Each close-up opens when the one before it is done and it is not done itself.
+// The bathtub's fixture overlaps the bathtub's tools, so a finished bottle also
+// closes the way in.
+void BathRoom::buildDoors() {
+    toiletDoor_ = {room_.fixtures[4], [this] { return room_.wollyball->getTag() == 1 && toilet_.bottle->getTag() != 1; },
+                   [this] { openToilet(); }};
+    mirrorDoor_ = {room_.fixtures[5], [this] { return toilet_.bottle->getTag() == 1 && mirror_.glass->getTag() != 1; },
+                   [this] { openMirror(); }};
+    sinkDoor_ = {room_.fixtures[6],
+                 [this] {
+                     return mirror_.glass->getTag() == 1 && sink_.tap->getTag() != 1 && sink_.bottle->getTag() != 1;
+                 },
+                 [this] { openSink(); }};
+    tubDoor_ = {room_.fixtures[2],
+                [this] { return sink_.tap->getTag() == 1 && tub_.markerB->getTag() != 1 && tub_.bottle->getTag() != 1; },
+                [this] { openTub(); }};
+}
+
 // ---- touch dispatch ---------------------------------------------------------
 
 // Every test runs, in this order, with no early exit: a later hit decides what
@@ -159,19 +178,7 @@ bool BathRoom::onFingerDown(eng::Touch* touch) {
     tapNextArrow(at);
     pickTub(at);
     eng::logPrint(eng::LogPriority::Debug, kName, "onTouchBegan touchLoc Vec2= %f, %f", location.x, location.y);
-    roomsteps::openTapped({room_.fixtures[4], [this] { return room_.wollyball->getTag() == 1 && toilet_.bottle->getTag() != 1; },
-                           [this] { openToilet(); }},
-                          at);
-    roomsteps::openTapped({room_.fixtures[5], [this] { return toilet_.bottle->getTag() == 1 && mirror_.glass->getTag() != 1; },
-                           [this] { openMirror(); }},
-                          at);
-    roomsteps::openTapped({room_.fixtures[6],
-                           [this] {
-                               return mirror_.glass->getTag() == 1 && sink_.tap->getTag() != 1 &&
-                                      sink_.bottle->getTag() != 1;
-                           },
-                           [this] { openSink(); }},
-                          at);
+    for (const roomsteps::TapZone* door : {&toiletDoor_, &mirrorDoor_, &sinkDoor_}) roomsteps::openTapped(*door, at);
     pickSinkTools(at, false);
     pickMirrorTools(at, false);
     pickToiletTools(at);

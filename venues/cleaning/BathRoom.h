@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/SceneFrame.h"
 #include "frame/SceneWithLayer.h"
+#include "venues/cleaning/RoomSteps.h"
 
 namespace eng {
 class Label;
@@ -219,6 +220,8 @@ private:
     void dragSink(eng::Vec2 at);
     void pickTub(eng::Vec2 at);
     void dragTub(eng::Vec2 at);
+    // The fixtures that open the close-ups, each with the gate of its turn.
+    void buildDoors();
     void openToilet();
     void openMirror();
     void openSink();
@@ -230,6 +233,7 @@ private:
     bath::Mirror mirror_;
     bath::Sink sink_;
     bath::Tub tub_;
+    roomsteps::TapZone toiletDoor_, mirrorDoor_, sinkDoor_, tubDoor_;
     eng::Size visible_;
     Setting_Playarea* panel_ = nullptr;
 

@@ -31,16 +31,9 @@ void BathRoom::buildTub() {
     tub_.brush = addHidden("BathTub_9.png", c + eng::Vec2(400, 0), 42);
 }
 
-// The bathtub's fixture overlaps the bathtub's tools, so a finished bottle
-// also closes the way in.
+// The fixture, the two tools and the two second markers, in that order.
 void BathRoom::pickTub(eng::Vec2 at) {
-    roomsteps::openTapped({room_.fixtures[2],
-                           [this] {
-                               return sink_.tap->getTag() == 1 && tub_.markerB->getTag() != 1 &&
-                                      tub_.bottle->getTag() != 1;
-                           },
-                           [this] { openTub(); }},
-                          at);
+    roomsteps::openTapped(tubDoor_, at);
     if (touches(tub_.bottle, at) && tub_.bottle->getTag() != 1) {
         eng::Sprite* marker = room_.marker;
         marker->setLocalZOrder(42);
