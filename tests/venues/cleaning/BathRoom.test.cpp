@@ -252,6 +252,37 @@ TEST_F(BathRoomTest, AToiletTappedOnceOpensWithTheBottleInHand) {
     EXPECT_EQ(bath->toilet().bottle->getPosition(), bath->rack());
 }
 
+TEST_F(BathRoomTest, TheMirrorIsDoneWhenOneOfItsTwoSmearsIsGone) {
+    playUntil("sink");
+    ASSERT_FALSE(HasFatalFailure());
+    const bath::Mirror& m = bath->mirror();
+    EXPECT_EQ(m.glass->getTag(), 1);
+    // Both lay under the wollyball; the one finished first is cleared, the other
+    // is left as it was.
+    EXPECT_EQ((m.fog->getOpacity() == 0) + (m.smudge->getOpacity() == 0), 1);
+}
+
+// Lifting the finger in the middle of a rub-in keeps what was rubbed in.
+TEST_F(BathRoomTest, ARubInGoesOnFromWhereTheFingerWasLifted) {
+    playUntil("sink sponge");
+    ASSERT_FALSE(HasFatalFailure());
+    const bath::Sink& s = bath->sink();
+    down(mid(s.sponge));
+    for (int i = 0; i < 50; ++i) move(mid(s.foam));
+    up(mid(s.foam));
+    EXPECT_EQ(s.foam->getOpacity(), 100);
+    EXPECT_EQ(s.sponge->getPosition(), bath->rack());
+    down(mid(s.sponge));
+    for (int i = 0; i < 75; ++i) move(mid(s.foam));
+    EXPECT_EQ(s.foam->getOpacity(), 250);
+    EXPECT_EQ(s.handle->getScale(), 0);
+    move(mid(s.foam));
+    EXPECT_EQ(s.foam->getOpacity(), 255);
+    EXPECT_EQ(s.handle->getScale(), 1) << "the tap handle comes with the finished foam";
+    EXPECT_EQ(bath->touchState(), kIdle);
+    up(mid(s.foam));
+}
+
 // ---- the faults a parked or repeated touch used to cause -----------------------
 
 TEST_F(BathRoomTest, APieceHoppingIntoTheBinCannotBeDroppedTwice) {
