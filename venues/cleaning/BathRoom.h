@@ -211,8 +211,9 @@ private:
 
     // the close-ups
     void setFixturesShown(bool shown, float after);
-    void pickToiletTools(eng::Vec2 at);     // codes 30 and the second pass: 29, 31, 32, the flush
-    void pickToiletLate(eng::Vec2 at);
+    // Each close-up's tools are tested in two passes around the room's tools.
+    void pickToiletTools(eng::Vec2 at);  // the brush
+    void pickToiletLate(eng::Vec2 at);   // the bottle, the spray, the cloth, the flush
     void dragToilet(eng::Vec2 at);
     void pickMirrorTools(eng::Vec2 at, bool late);
     void dragMirror(eng::Vec2 at);
