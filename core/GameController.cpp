@@ -25,6 +25,7 @@
 #include "menus/SplashScreen.h"
 #include "venues/cleaning/AiroPlane.h"
 #include "venues/cleaning/BasketBall.h"
+#include "venues/cleaning/BathRoom.h"
 #include "venues/cleaning/BedRoom.h"
 #include "venues/cleaning/Cricket.h"
 #include "venues/cleaning/Farm.h"
@@ -65,7 +66,7 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneFarm, SceneSwitch::Replace, &Farm::createScene},  // Farm
     {kSceneGarage, SceneSwitch::Replace, &Garage::createScene},  // Garage
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
-    {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
+    {kSceneBathRoom, SceneSwitch::Replace, &BathRoom::createScene},  // BathRoom
     {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
     {kSceneBathRoomDecoration, SceneSwitch::Replace, &BathRoomDecoration::createScene},  // BathRoomDecoration
     {kSceneCarDecoration, SceneSwitch::Replace, &CarDecoration::createScene},  // CarDecoration
