@@ -427,18 +427,19 @@ TEST_F(BathRoomTest, TheDimmingButtonCoversMarkerAButNotTheNextArrow) {
 }
 
 TEST_F(BathRoomTest, TheNextArrowAsksForTheDecorationOnlyAfterTheTubHasDrained) {
-    LogCapture log;
-    const std::string asked = "createScene: scene 18 is not part of this build yet";
     const eng::Vec2 arrow = mid(bath->room().nextArrow);
     tap(arrow);
-    EXPECT_EQ(log.count(asked), 0) << "at the start";
+    frames(1);
+    EXPECT_EQ(runningName(), "BathRoom") << "at the start";
     playUntil("end");
     ASSERT_FALSE(HasFatalFailure());
     tap(arrow);
-    EXPECT_EQ(log.count(asked), 0) << "while the tub is still draining";
+    frames(1);
+    EXPECT_EQ(runningName(), "BathRoom") << "while the tub is still draining";
     wait(2.1f);
     tap(arrow);
-    EXPECT_EQ(log.count(asked), 1);
+    frames(1);
+    EXPECT_EQ(runningName(), "BathRoomDecoration");
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(BathRoomPlayTest, FromTheHouseThroughEveryCloseUpToTheNextArrow) {
         ASSERT_NEAR(layer->scaleY, 0.9, 1e-3);
     }
     // The next arrow leads nowhere yet.
-    const std::string decorationAsked = "log D/GameController: createScene: scene 18 is not part of this build yet";
+    const std::string decorationAsked = "scene BathRoomDecoration";
     ASSERT_TRUE(p.tap({"Setting_Back.png", 300}));
     auto value = [&](const Pick& pick, auto field) {
         const DumpedNode* n = p.find(pick);
