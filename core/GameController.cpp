@@ -30,6 +30,7 @@
 #include "venues/cleaning/FootBall.h"
 #include "venues/cleaning/Garden.h"
 #include "venues/cleaning/Gym.h"
+#include "venues/cleaning/Kitchen.h"
 #include "venues/cleaning/PlayGround.h"
 #include "venues/cleaning/Swiming.h"
 #include "venues/cleaning/Theater.h"
@@ -62,7 +63,7 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneGarage, SceneSwitch::Replace, nullptr},            // Garage
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
     {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
-    {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
+    {kSceneKitchen, SceneSwitch::Replace, &Kitchen::createScene},  // Kitchen
     {kSceneBathRoomDecoration, SceneSwitch::Replace, nullptr},  // BathRoomDecoration
     {kSceneCarDecoration, SceneSwitch::Replace, nullptr},     // CarDecoration
     {kSceneTheater, SceneSwitch::Replace, &Theater::createScene},  // Theater
