@@ -1,8 +1,5 @@
 #include "venues/cleaning/Kitchen.h"
 
-#include "engine/actions/CompositeActions.h"
-#include "engine/actions/InstantActions.h"
-#include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
@@ -13,6 +10,7 @@
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
 #include "venues/cleaning/KitchenLayout.h"
+#include "venues/cleaning/RoomSteps.h"
 
 Kitchen* Kitchen::create() { return eng::makeAutoreleased<Kitchen>(); }
 
@@ -120,17 +118,12 @@ void Kitchen::onFingerUp(eng::Touch*) {
 
 // ---- hints and bursts -------------------------------------------------------------------
 
+// An arrow put out by a finished spot stays out when the others are armed again.
 void Kitchen::armArrow(size_t j, eng::Vec2 over, float delay) {
     eng::Sprite* arrow = room_.arrows[j];
-    eng::Vec2 above = over + eng::Vec2(0, 50);
-    arrow->stopAllActions();
-    // The bounce is started from the arrow's own sequence, so stopping the arrow
-    // before the delay is up cancels it too.
-    arrow->runAction(eng::Sequence::create(
-        eng::DelayTime::create(delay), eng::ScaleTo::create(0, 0.5f), eng::CallFunc::create([arrow, above] {
-            arrow->runAction(eng::RepeatForever::create(
-                eng::Sequence::create(eng::MoveTo::create(0, above), eng::JumpBy::create(1, {0, 0}, 20, 2))));
-        })));
+    const bool shown = arrow->isVisible();
+    roomsteps::pointArrowAt(arrow, over + kitchen::kArrowAbove, delay);
+    arrow->setVisible(shown);
 }
 
 void Kitchen::hideArrows(size_t count) {
@@ -141,8 +134,11 @@ void Kitchen::hideArrows(size_t count) {
 }
 
 void Kitchen::pointArrowAt(const eng::Sprite* target) {
-    room_.arrows[0]->setVisible(true);
-    armArrow(0, target->getPosition(), 4);
+    roomsteps::pointArrowAt(room_.arrows[0], target->getPosition() + kitchen::kArrowAbove, kitchen::kArrowToNextView);
+}
+
+bool Kitchen::meets(const eng::Node* a, const eng::Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
 }
 
 void Kitchen::burstAt(eng::Vec2 at) {

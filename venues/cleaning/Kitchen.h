@@ -21,6 +21,7 @@
 #include "frame/SceneWithLayer.h"
 
 namespace eng {
+class Node;
 class ParticleSystem;
 class Sprite;
 class Touch;
@@ -173,6 +174,8 @@ private:
     void hideArrows(size_t count);
     // Arrow 0 shows the next thing to tap: it bounces there after 4 s.
     void pointArrowAt(const eng::Sprite* target);
+    // The two boxes meet (edges count).
+    static bool meets(const eng::Node* a, const eng::Node* b);
     void burstAt(eng::Vec2 at);
     void burstAtCentre() { burstAt(centre()); }
 

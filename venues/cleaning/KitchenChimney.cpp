@@ -7,9 +7,10 @@
 #include "engine/scene/Sprite.h"
 #include "venues/cleaning/Kitchen.h"
 #include "venues/cleaning/KitchenLayout.h"
-#include "venues/cleaning/KitchenSteps.h"
+#include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;
+using namespace roomsteps;
 
 namespace {
 
@@ -37,12 +38,16 @@ void Kitchen::buildChimney() {
 // Finger-down: the zone, then the wires, each only after the one before is plugged.
 void Kitchen::tapChimney(eng::Vec2 at) {
     auto& wires = chimney_.wires;
-    if (hits(chimney_.zone, at) && wires[3]->getTag() != 1 && sink_.oldFaucet->getTag() == 1 &&
-        wires[0]->getTag() != 1 && chimney_.zone->getTag() != 1)
-        openChimney();
+    openTapped({chimney_.zone,
+                [&] {
+                    return wires[3]->getTag() != 1 && sink_.oldFaucet->getTag() == 1 && wires[0]->getTag() != 1 &&
+                           chimney_.zone->getTag() != 1;
+                },
+                [this] { openChimney(); }},
+               at);
     for (size_t k = 0; k < wires.size(); ++k) {
         bool turn = wires[k]->getTag() != 1 && (k == 0 || wires[k - 1]->getTag() == 1);
-        if (turn && hits(wires[k], at)) {
+        if (turn && touches(wires[k], at)) {
             touch_state = kFirstWire + int(k);
             wires[k]->setPosition(at);
         }
@@ -52,22 +57,17 @@ void Kitchen::tapChimney(eng::Vec2 at) {
 void Kitchen::openChimney() {
     chimney_.zone->setTag(1);
     hideArrows(1);
-    for (eng::Sprite* s : {chimney_.hood, chimney_.fuseBox, chimney_.plugBoard, chimney_.wires[0], chimney_.sockets[0]})
-        s->setScale(1);
+    showNow({chimney_.hood, chimney_.fuseBox, chimney_.plugBoard, chimney_.wires[0], chimney_.sockets[0]});
     blinkForever(chimney_.sockets[0]);
 }
 
 void Kitchen::dragWire(int k, eng::Vec2 at) {
-    eng::Sprite* wire = chimney_.wires[size_t(k)];
-    wire->setPosition(at);
-    if (!meets(wire, chimney_.sockets[size_t(k)])) return;
-    plugWire(k);
+    if (dragOntoTarget(chimney_.wires[size_t(k)], chimney_.sockets[size_t(k)], at)) plugWire(k);
 }
 
 void Kitchen::plugWire(int k) {
     const size_t i = size_t(k);
     eng::Sprite* socket = chimney_.sockets[i];
-    chimney_.wires[i]->setPosition(socket->getPosition());
     chimney_.wires[i]->setTag(1);
     const bool last = i + 1 == chimney_.wires.size();
     if (!last) {
@@ -83,7 +83,7 @@ void Kitchen::plugWire(int k) {
 }
 
 void Kitchen::finishChimney() {
-    for (eng::Sprite* s : {chimney_.hood, chimney_.fuseBox, chimney_.plugBoard}) hideAfter(s, 3);
-    for (eng::Sprite* w : chimney_.wires) hideAfter(w, 3);
+    const auto& w = chimney_.wires;
+    hideAfter(3, {chimney_.hood, chimney_.fuseBox, chimney_.plugBoard, w[0], w[1], w[3], w[2]});
     pointArrowAt(oven_.zone);
 }

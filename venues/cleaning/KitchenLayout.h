@@ -53,6 +53,8 @@ constexpr float kTourLegSeconds = 1;   // a wait, then a move, per spot
 constexpr float kToolsAfterTour = 20;  // the sponge and the arrows wait this long after the drop
 constexpr float kArrowsAfterFoam = 20;
 constexpr float kArrowDelay = 2;       // arrows come back this long after a tool is let go
+constexpr float kArrowToNextView = 4;  // arrow 0 points at the next zone this long after a view
+constexpr Vec2 kArrowAbove{0, 50};     // arrows bounce this far above what they point at
 constexpr float kBrushBoxDrop = 140;   // the brush's scrub box sits below the finger
 
 // ---- sink ---------------------------------------------------------------------

@@ -9,9 +9,10 @@
 #include "engine/scene/Sprite.h"
 #include "venues/cleaning/Kitchen.h"
 #include "venues/cleaning/KitchenLayout.h"
-#include "venues/cleaning/KitchenSteps.h"
+#include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;
+using namespace roomsteps;
 
 void Kitchen::buildOven() {
     const eng::Vec2 c = centre(), pot = base(kPotAt.x, kPotAt.y);
@@ -35,18 +36,20 @@ void Kitchen::buildOven() {
 
 // Finger-down: the zone, the pot, the tray, the steamer.
 void Kitchen::tapOven(eng::Vec2 at) {
-    if (hits(oven_.zone, at) && chimney_.wires[3]->getTag() == 1 && oven_.zone->getTag() != 1) openOven();
-    if (hits(oven_.pot, at) && oven_.lid->getNumberOfRunningActions() == 0 &&
+    openTapped({oven_.zone, [this] { return chimney_.wires[3]->getTag() == 1 && oven_.zone->getTag() != 1; },
+                [this] { openOven(); }},
+               at);
+    if (touches(oven_.pot, at) && oven_.lid->getNumberOfRunningActions() == 0 &&
         oven_.tray->getNumberOfRunningActions() == 0)
         sendPotAway();
-    if (hits(oven_.tray, at) && oven_.tray->getTag() != 1) pickTray(at);
-    if (hits(oven_.steamer, at)) pickSteamer(at);
+    if (touches(oven_.tray, at) && oven_.tray->getTag() != 1) pickTray(at);
+    if (touches(oven_.steamer, at)) pickSteamer(at);
 }
 
 void Kitchen::openOven() {
     oven_.zone->setTag(1);
     hideArrows(1);
-    for (eng::Sprite* s : {oven_.body, oven_.window, oven_.burntTray, oven_.pot, oven_.lid}) s->setScale(1);
+    showNow({oven_.body, oven_.window, oven_.burntTray, oven_.pot, oven_.lid});
 }
 
 // The pot and its lid go down onto the burnt tray, then all three leave the
@@ -64,7 +67,7 @@ void Kitchen::sendPotAway() {
     oven_.burntTray->stopAllActions();
     oven_.burntTray->runAction(eng::Sequence::create(eng::DelayTime::create(3), eng::MoveTo::create(2, gone)));
     oven_.tray->stopAllActions();
-    showAfter(oven_.tray, 5);
+    showAfter(5, {oven_.tray});
 }
 
 // The tray keeps no tag once placed: taking it again shows its socket again.
@@ -79,14 +82,12 @@ void Kitchen::pickTray(eng::Vec2 at) {
 }
 
 void Kitchen::dragTray(eng::Vec2 at) {
-    oven_.tray->setPosition(at);
-    if (!meets(oven_.tray, oven_.traySocket)) return;
-    oven_.tray->setPosition(oven_.traySocket->getPosition());
+    if (!dragOntoTarget(oven_.tray, oven_.traySocket, at)) return;
     touch_state = kIdle;
     oven_.traySocket->stopAllActions();
     oven_.traySocket->setScale(0);
     burstAtCentre();
-    for (eng::Sprite* s : {oven_.grease, oven_.steamer, oven_.steamHead}) s->setScale(1);
+    showNow({oven_.grease, oven_.steamer, oven_.steamHead});
 }
 
 void Kitchen::pickSteamer(eng::Vec2 at) {
@@ -109,13 +110,12 @@ void Kitchen::dragSteamer(eng::Vec2 at) {
 void Kitchen::finishKitchen() {
     oven_.grease->setTag(1);
     touch_state = kIdle;
-    for (eng::Sprite* s : {oven_.steamer, oven_.steamHead, oven_.steamBox}) s->setScale(0);
+    hideNow({oven_.steamer, oven_.steamHead, oven_.steamBox});
     eng::Sprite* shine = oven_.shine;
     shine->stopAllActions();
     shine->runAction(eng::Sequence::create(eng::ScaleTo::create(0, 1), eng::RotateBy::create(2, 1024),
                                            eng::ScaleTo::create(0, 0)));
-    for (eng::Sprite* s : {oven_.grease, oven_.tray, oven_.body, oven_.window, oven_.burntTray, oven_.pot, oven_.lid})
-        hideAfter(s, 3);
+    hideAfter(3, {oven_.grease, oven_.tray, oven_.body, oven_.window, oven_.burntTray, oven_.pot, oven_.lid});
     burstAtCentre();
     phaseBurst_->setPosition(centre());
     eng::ParticleSystem* burst = phaseBurst_;

@@ -11,9 +11,10 @@
 #include "engine/scene/Sprite.h"
 #include "venues/cleaning/Kitchen.h"
 #include "venues/cleaning/KitchenLayout.h"
-#include "venues/cleaning/KitchenSteps.h"
+#include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;
+using namespace roomsteps;
 
 namespace {
 
@@ -53,7 +54,7 @@ void Kitchen::buildRoom() {
     }
 
     room_.marker = add("showPoint.png", room_.grease[0]->getPosition() + kSprayStopFromSpot);
-    pulse(room_.marker, 1.3f, 1.0f);
+    pulseForever(room_.marker, 1.3f, 1.0f);
     room_.spray = add("Kitchen_36.png", rack());
     room_.sponge = addHidden("Kitchen_44.png", rack());
     room_.cloth = addHidden("Kitchen_35.png", rack());
@@ -70,16 +71,16 @@ void Kitchen::buildRoom() {
 
 void Kitchen::pickRoomTools(eng::Vec2 at) {
     // While it tours the spots the bottle runs its actions and cannot be taken.
-    if (hits(room_.spray, at) && room_.spray->getNumberOfRunningActions() == 0) {
+    if (touches(room_.spray, at) && room_.spray->getNumberOfRunningActions() == 0) {
         room_.spray->setPosition(at);
         touch_state = kSpray;
     }
-    if (hits(room_.sponge, at)) {
+    if (touches(room_.sponge, at)) {
         room_.sponge->setPosition(at);
         touch_state = kSponge;
     }
-    if (hits(room_.cloth, at)) touch_state = kCloth;
-    if (hits(room_.brush, at)) {
+    if (touches(room_.cloth, at)) touch_state = kCloth;
+    if (touches(room_.brush, at)) {
         room_.brush->setPosition(at);
         room_.brushBox->setScale(1);
         touch_state = kBrush;
@@ -99,9 +100,7 @@ void Kitchen::moveRoomTool(eng::Vec2 at) {
 }
 
 void Kitchen::dragSpray(eng::Vec2 at) {
-    room_.spray->setPosition(at);
-    if (!meets(room_.spray, room_.marker)) return;
-    room_.spray->setPosition(room_.marker->getPosition());
+    if (!dragOntoTarget(room_.spray, room_.marker, at)) return;
     room_.marker->stopAllActions();
     room_.marker->setScale(0);
     touch_state = kIdle;
@@ -128,7 +127,7 @@ void Kitchen::startSprayTour() {
             eng::MoveTo::create(0, room_.grease[size_t(i)]->getPosition() + kSprayLandsFromSpot),
             eng::CallFunc::create([spray] { spray->resetSystem(); })));
     }
-    showAfter(room_.sponge, kToolsAfterTour);
+    showAfter(kToolsAfterTour, {room_.sponge});
     for (size_t i = 0; i < room_.arrows.size(); ++i) armArrow(i, room_.grease[i]->getPosition(), kToolsAfterTour);
 }
 
@@ -155,8 +154,8 @@ void Kitchen::foam(eng::Vec2 at) {
     if (!allFoamTagged(1)) return;
     burstAtCentre();
     touch_state = kIdle;
-    room_.sponge->setScale(0);
-    room_.cloth->setScale(1);
+    hideNow({room_.sponge});
+    showNow({room_.cloth});
     for (size_t i = 0; i < room_.arrows.size(); ++i) {
         room_.arrows[i]->setVisible(true);
         armArrow(i, room_.grease[i]->getPosition(), kArrowsAfterFoam);
@@ -172,7 +171,7 @@ void Kitchen::wipe(eng::Vec2 at) {
         if (!meets(room_.cloth, f)) continue;
         hideArrows(kSpots);
         Rub r = rubOut(f);
-        if (r == Rub::Step) {
+        if (r == Rub::Stepped) {
             rubOut(room_.grease[i]);
         } else if (r == Rub::Finished) {
             room_.arrows[i]->setScale(0);
@@ -185,9 +184,8 @@ void Kitchen::wipe(eng::Vec2 at) {
     if (!allFoamTagged(2)) return;
     touch_state = kIdle;
     burstAtCentre();
-    room_.sponge->setScale(0);
-    room_.cloth->setScale(0);
-    room_.brush->setScale(1);
+    hideNow({room_.sponge, room_.cloth});
+    showNow({room_.brush});
     for (size_t i = 0; i < room_.mud.size(); ++i) {
         room_.arrows[i]->setVisible(true);
         armArrow(i, room_.mud[i]->getPosition(), kArrowDelay);
@@ -216,8 +214,7 @@ void Kitchen::scrub(eng::Vec2 at) {
     if (!allClean) return;
     burstAtCentre();
     touch_state = kIdle;
-    room_.brush->setScale(0);
-    room_.brushBox->setScale(0);
+    hideNow({room_.brush, room_.brushBox});
     room_.brush->setTag(1);
     pointArrowAt(sink_.zone);
 }

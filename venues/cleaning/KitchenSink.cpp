@@ -7,9 +7,10 @@
 #include "engine/scene/Sprite.h"
 #include "venues/cleaning/Kitchen.h"
 #include "venues/cleaning/KitchenLayout.h"
-#include "venues/cleaning/KitchenSteps.h"
+#include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;
+using namespace roomsteps;
 
 void Kitchen::buildSink() {
     sink_.zone = add("FakeSink.png", base(kSinkZoneAt.x, kSinkZoneAt.y), 1);
@@ -33,15 +34,18 @@ void Kitchen::buildSink() {
 // Finger-down: the zone, the valve, the tap box and the new faucet, in that order.
 void Kitchen::tapSink(eng::Vec2 at) {
     // The zone lies over the basin, so once the close-up is open it no longer answers.
-    if (hits(sink_.zone, at) && room_.brush->getTag() == 1 && sink_.oldFaucet->getTag() != 1 &&
-        sink_.zone->getTag() != 1)
-        openSink();
-    if (hits(sink_.valve, at) && sink_.drip->getTag() != 1) turnValve();
+    openTapped({sink_.zone,
+                [this] {
+                    return room_.brush->getTag() == 1 && sink_.oldFaucet->getTag() != 1 && sink_.zone->getTag() != 1;
+                },
+                [this] { openSink(); }},
+               at);
+    if (touches(sink_.valve, at) && sink_.drip->getTag() != 1) turnValve();
     // Only once the valve has finished turning.
-    if (hits(sink_.tapBox, at) && sink_.drip->getTag() == 1 && sink_.tapBox->getTag() != 1 &&
+    if (touches(sink_.tapBox, at) && sink_.drip->getTag() == 1 && sink_.tapBox->getTag() != 1 &&
         sink_.valve->getNumberOfRunningActions() == 0)
         sendDishesAway();
-    if (hits(sink_.newFaucet, at) && sink_.tapBox->getTag() == 1 && sink_.oldFaucet->getTag() != 1) {
+    if (touches(sink_.newFaucet, at) && sink_.tapBox->getTag() == 1 && sink_.oldFaucet->getTag() != 1) {
         touch_state = kNewFaucet;
         sink_.newFaucet->setPosition(at);
     }
@@ -49,17 +53,12 @@ void Kitchen::tapSink(eng::Vec2 at) {
 
 void Kitchen::openSink() {
     sink_.zone->setTag(1);
-    sink_.basin->setScale(1);
-    sink_.grime->setScale(1);
+    showNow({sink_.basin, sink_.grime});
     hideArrows(1);
-    sink_.oldFaucet->setScale(1);
     sink_.drip->stopAllActions();
-    sink_.drip->setScale(1);
-    sink_.dishes->setScale(1);
     sink_.dishes->stopAllActions();
-    sink_.water->setScale(1);
-    sink_.valve->setScale(1);
-    sink_.tapBox->setScale(1);  // it stays invisible
+    showNow({sink_.oldFaucet, sink_.drip, sink_.dishes, sink_.water, sink_.valve});
+    showNow({sink_.tapBox});  // it stays invisible
     room_.marker->setLocalZOrder(100);
     room_.marker->stopAllActions();
     room_.marker->setScale(1);
@@ -81,8 +80,8 @@ void Kitchen::turnValve() {
     room_.marker->setScale(1);
     room_.marker->setPosition(sink_.tapBox->getPosition());
     // Started twice, as two loops of the same pulse that keep in step.
-    pulse(room_.marker, 1.2f, 1.0f);
-    pulse(room_.marker, 1.2f, 1.0f);
+    pulseForever(room_.marker, 1.2f, 1.0f);
+    pulseForever(room_.marker, 1.2f, 1.0f);
     sink_.drip->setScale(0);
     sink_.drip->setTag(1);
     sink_.valve->runAction(eng::RotateBy::create(2, 360));
@@ -96,12 +95,11 @@ void Kitchen::sendDishesAway() {
     sink_.dishes->stopAllActions();
     sink_.dishes->runAction(eng::Spawn::create(
         eng::MoveTo::create(2, {sink_.tapBox->getPositionX(), kDishesGoneY}), eng::ScaleTo::create(1, 0)));
-    showAfter(sink_.newFaucet, 2);
+    showAfter(2, {sink_.newFaucet});
 }
 
 void Kitchen::dragNewFaucet(eng::Vec2 at) {
-    sink_.newFaucet->setPosition(at);
-    if (!meets(sink_.newFaucet, sink_.oldFaucet)) return;
+    if (!dragOntoTarget(sink_.newFaucet, sink_.oldFaucet, at)) return;
     sink_.newFaucet->setPosition(sink_.oldFaucet->getPosition() + kNewFaucetOnOld);
     sink_.oldFaucet->setScale(0);
     touch_state = kIdle;
@@ -110,10 +108,10 @@ void Kitchen::dragNewFaucet(eng::Vec2 at) {
 }
 
 void Kitchen::finishSink() {
-    for (eng::Sprite* s : {sink_.newFaucet, sink_.basin, sink_.grime, sink_.oldFaucet}) hideAfter(s, 4);
+    hideAfter(4, {sink_.newFaucet, sink_.basin, sink_.grime, sink_.oldFaucet});
     sink_.drip->stopAllActions();
     sink_.dishes->stopAllActions();
-    for (eng::Sprite* s : {sink_.drip, sink_.dishes, sink_.water, sink_.valve, sink_.tapBox}) hideAfter(s, 4);
+    hideAfter(4, {sink_.drip, sink_.dishes, sink_.water, sink_.valve, sink_.tapBox});
     burstAtCentre();
     pointArrowAt(chimney_.zone);
 }
