@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
@@ -32,11 +31,8 @@ bool Kitchen::init() {
     addChild(phaseBurst_, 500);
     phaseBurst_->stopSystem();
 
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { onFingerMove(t); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { onFingerUp(t); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
+                      [this](eng::Touch* t) { onFingerUp(t); });
 
     SceneFrameConfig frame;
     frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
@@ -124,6 +120,18 @@ void Kitchen::armArrow(size_t j, eng::Vec2 over, float delay) {
     const bool shown = arrow->isVisible();
     roomsteps::pointArrowAt(arrow, over + kitchen::kArrowAbove, delay);
     arrow->setVisible(shown);
+}
+
+void Kitchen::armArrowsOver(std::span<eng::Sprite* const> spots, float delay, bool show) {
+    for (size_t i = 0; i < spots.size() && i < room_.arrows.size(); ++i) {
+        if (show) room_.arrows[i]->setVisible(true);
+        armArrow(i, spots[i]->getPosition(), delay);
+    }
+}
+
+void Kitchen::putArrowOut(size_t i) {
+    room_.arrows[i]->setScale(0);
+    room_.arrows[i]->setVisible(false);
 }
 
 void Kitchen::hideArrows(size_t count) {

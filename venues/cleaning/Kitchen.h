@@ -15,6 +15,7 @@
 // everything in KitchenLayout.h.
 
 #include <array>
+#include <span>
 
 #include "engine/math/Geometry.h"
 #include "frame/SceneFrame.h"
@@ -171,6 +172,10 @@ private:
     // hints and bursts
     // Arrow j waits `delay` s, then bounces above `over` for good; stopped first.
     void armArrow(size_t j, eng::Vec2 over, float delay);
+    // Arrow i over spot i, for each spot; `show` also brings back the ones put out.
+    void armArrowsOver(std::span<eng::Sprite* const> spots, float delay, bool show);
+    // Spot i is done: its arrow goes and stays out.
+    void putArrowOut(size_t i);
     void hideArrows(size_t count);
     // Arrow 0 shows the next thing to tap: it bounces there after 4 s.
     void pointArrowAt(const eng::Sprite* target);

@@ -128,7 +128,7 @@ void Kitchen::startSprayTour() {
             eng::CallFunc::create([spray] { spray->resetSystem(); })));
     }
     showAfter(kToolsAfterTour, {room_.sponge});
-    for (size_t i = 0; i < room_.arrows.size(); ++i) armArrow(i, room_.grease[i]->getPosition(), kToolsAfterTour);
+    armArrowsOver(room_.grease, kToolsAfterTour, false);
 }
 
 bool Kitchen::allFoamTagged(int tag) const {
@@ -146,8 +146,7 @@ void Kitchen::foam(eng::Vec2 at) {
         if (!meets(room_.sponge, f)) continue;
         hideArrows(kSpots);
         if (rubIn(f) != Rub::Finished) continue;
-        room_.arrows[i]->setScale(0);
-        room_.arrows[i]->setVisible(false);
+        putArrowOut(i);
         burstAt(f->getPosition());
         f->setTag(1);
     }
@@ -156,10 +155,7 @@ void Kitchen::foam(eng::Vec2 at) {
     touch_state = kIdle;
     hideNow({room_.sponge});
     showNow({room_.cloth});
-    for (size_t i = 0; i < room_.arrows.size(); ++i) {
-        room_.arrows[i]->setVisible(true);
-        armArrow(i, room_.grease[i]->getPosition(), kArrowsAfterFoam);
-    }
+    armArrowsOver(room_.grease, kArrowsAfterFoam, true);
 }
 
 // The grease fades with its foam and stays at 1; only the foam is cleared.
@@ -174,8 +170,7 @@ void Kitchen::wipe(eng::Vec2 at) {
         if (r == Rub::Stepped) {
             rubOut(room_.grease[i]);
         } else if (r == Rub::Finished) {
-            room_.arrows[i]->setScale(0);
-            room_.arrows[i]->setVisible(false);
+            putArrowOut(i);
             burstAt(room_.grease[i]->getPosition());
             f->setOpacity(0);
             f->setTag(2);
@@ -186,10 +181,7 @@ void Kitchen::wipe(eng::Vec2 at) {
     burstAtCentre();
     hideNow({room_.sponge, room_.cloth});
     showNow({room_.brush});
-    for (size_t i = 0; i < room_.mud.size(); ++i) {
-        room_.arrows[i]->setVisible(true);
-        armArrow(i, room_.mud[i]->getPosition(), kArrowDelay);
-    }
+    armArrowsOver(room_.mud, kArrowDelay, true);
 }
 
 void Kitchen::scrub(eng::Vec2 at) {
@@ -201,8 +193,7 @@ void Kitchen::scrub(eng::Vec2 at) {
         if (meets(room_.brushBox, m)) {
             hideArrows(kMudSpots);
             if (rubOut(m) == Rub::Finished) {
-                room_.arrows[i]->setScale(0);
-                room_.arrows[i]->setVisible(false);
+                putArrowOut(i);
                 m->setOpacity(0);
                 burstAt(m->getPosition());
                 m->setScale(0);
@@ -233,12 +224,12 @@ void Kitchen::releaseRoomTool() {
     case kCloth:
         (touch_state == kSponge ? room_.sponge : room_.cloth)->setPosition(rack());
         touch_state = kIdle;
-        for (size_t i = 0; i < room_.arrows.size(); ++i) armArrow(i, room_.grease[i]->getPosition(), kArrowDelay);
+        armArrowsOver(room_.grease, kArrowDelay, false);
         return;
     case kBrush:
         touch_state = kIdle;
         room_.brush->setPosition(rack());
-        for (size_t i = 0; i < room_.mud.size(); ++i) armArrow(i, room_.mud[i]->getPosition(), kArrowDelay);
+        armArrowsOver(room_.mud, kArrowDelay, false);
         return;
     default: return;
     }
