@@ -120,7 +120,7 @@ public:
     eng::Vec2 rack() const { return centre() + eng::Vec2(450, 0); }
 
 private:
-    // building (Kitchen.cpp and each part's own file)
+    // building (Kitchen.cpp, KitchenRoom.cpp and each close-up's own file)
     void buildRoom();
     void buildSink();
     void buildChimney();

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "tests/support/GameProcess.h"
@@ -24,7 +25,10 @@ using venuetest::SceneDump;
 constexpr float kBanner = 0.9f;
 constexpr float kDesignW = 1024, kDesignH = 768;
 
-bool isShown(const DumpedNode* n) { return n && n->scaleX != 0; }
+// What a dump showed of one node, kept after the next dump replaces it.
+using Seen = std::optional<DumpedNode>;
+
+bool isShown(const Seen& n) { return n && n->scaleX != 0; }
 
 // The kitchen through a pipe, looked at by picture.
 class KitchenDriver {
@@ -65,11 +69,11 @@ public:
     const SceneDump& lastDump() const { return last_; }
 
     // The kitchen's child showing `image` that also passes `also`, from the last look.
-    const DumpedNode* child(const std::string& image, const std::function<bool(const DumpedNode&)>& also = {}) const {
-        if (!layer_) return nullptr;
+    Seen child(const std::string& image, const std::function<bool(const DumpedNode&)>& also = {}) const {
+        if (!layer_) return std::nullopt;
         auto found =
             layer_->childrenWhere([&](const DumpedNode& n) { return n.image == image && (!also || also(n)); });
-        return found.empty() ? nullptr : found.front();
+        return found.empty() ? Seen() : Seen(*found.front());
     }
     int childrenOfType(const std::string& type) const {
         return layer_ ? int(layer_->childrenWhere([&](const DumpedNode& n) { return n.type == type; }).size()) : 0;
@@ -156,8 +160,8 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     auto shownNow = [&](const char* image) { return isShown(k.child(image)); };
 
     // Zones tapped before their turn open nothing.
-    for (const DumpedNode* zone : {sinkZone(), chimneyZone(), k.child("OvenDemo.png")}) {
-        ASSERT_NE(zone, nullptr);
+    for (const Seen& zone : {sinkZone(), chimneyZone(), k.child("OvenDemo.png")}) {
+        ASSERT_TRUE(zone);
         k.tap(*zone);
     }
     k.look();
@@ -165,10 +169,10 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
         EXPECT_FALSE(shownNow(view)) << view << " opened before its turn";
 
     // ---- the spray tour --------------------------------------------------------------
-    const DumpedNode* spray = k.child("Kitchen_36.png");
-    const DumpedNode* marker = k.child("showPoint.png");
-    ASSERT_NE(spray, nullptr);
-    ASSERT_NE(marker, nullptr);
+    const Seen spray = k.child("Kitchen_36.png");
+    const Seen marker = k.child("showPoint.png");
+    ASSERT_TRUE(spray);
+    ASSERT_TRUE(marker);
     const float rackX = spray->midX(), rackY = spray->midY();
     // Let go short of the marker: back to the rack.
     k.drag(*spray, 512, 300);
@@ -185,17 +189,17 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     auto lastSpray = [&] {
         auto sprays = k.lastDump().tree.find([](const DumpedNode& n) { return n.name == "Kitchen"; })->childrenWhere(
             [](const DumpedNode& n) { return n.file == "SprayToilet.plist"; });
-        return sprays.size() == 10 ? sprays.back() : nullptr;
+        return sprays.size() == 10 ? Seen(*sprays.back()) : Seen();
     };
     k.wait(17.9 - (k.time() - dropped));
     k.look();
-    ASSERT_NE(lastSpray(), nullptr);
+    ASSERT_TRUE(lastSpray());
     EXPECT_FALSE(lastSpray()->active) << "at " << k.time() - dropped << " s";
     k.wait(0.2);
     k.look();
     EXPECT_TRUE(lastSpray()->active) << "at " << k.time() - dropped << " s";
-    const DumpedNode* spot109 = k.child("Kitchen_109.png");
-    ASSERT_NE(spot109, nullptr);
+    const Seen spot109 = k.child("Kitchen_109.png");
+    ASSERT_TRUE(spot109);
     EXPECT_NEAR(lastSpray()->x, spot109->x + 110, 0.5);
     EXPECT_NEAR(lastSpray()->y, spot109->y + 60, 0.5);
 
@@ -222,7 +226,7 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     // ---- sponge, cloth: ten spots each -------------------------------------------------
     auto rubSpots = [&](const char* toolImage, int wantTag) {
         k.look();
-        const DumpedNode* tool = k.child(toolImage);
+        const Seen tool = k.child(toolImage);
         ASSERT_TRUE(isShown(tool)) << toolImage;
         k.down(tool->midX(), tool->midY());
         for (int i = 0; i < 10; ++i) {
@@ -264,7 +268,7 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     // ---- the brush: four patches of mud, its scrub box 140 below the finger ---------------
     ASSERT_TRUE(shownNow("Kitchen_46.png"));
     {
-        const DumpedNode* brush = k.child("Kitchen_46.png");
+        const Seen brush = k.child("Kitchen_46.png");
         k.down(brush->midX(), brush->midY());
         const float drop = 140 * kBanner;
         for (int i = 0; i < 4; ++i) {
@@ -289,7 +293,8 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     k.wait(4.1);
     k.look();
     {
-        const DumpedNode* arrow = k.child("arrow.png");
+        const Seen arrow = k.child("arrow.png");
+        ASSERT_TRUE(arrow);
         EXPECT_NEAR(arrow->scaleX, 0.5, 1e-3) << "arrow 0 points at the sink";
     }
     k.tap(*chimneyZone());
@@ -302,8 +307,8 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     k.tap(*k.child("SinkKitchen_5.png"));
     k.look();
     EXPECT_FALSE(shownNow("SinkKitchen_7.png")) << "the valve stops the drip";
-    const DumpedNode* tapBox = k.child("CloseNormal.png", [](const DumpedNode& n) { return n.z == 12; });
-    ASSERT_NE(tapBox, nullptr);
+    const Seen tapBox = k.child("CloseNormal.png", [](const DumpedNode& n) { return n.z == 12; });
+    ASSERT_TRUE(tapBox);
     // While the valve turns the tap box does nothing.
     k.tap(*tapBox);
     k.look();
@@ -322,7 +327,8 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     k.wait(2.1);
     k.look();
     ASSERT_TRUE(shownNow("SinkKitchen_8.png"));
-    const DumpedNode* oldFaucet = k.child("SinkKitchen_6.png");
+    const Seen oldFaucet = k.child("SinkKitchen_6.png");
+    ASSERT_TRUE(oldFaucet);
     k.drag(*k.child("SinkKitchen_8.png"), oldFaucet->midX(), oldFaucet->midY());
     k.look();
     ASSERT_EQ(k.child("SinkKitchen_6.png")->tag, 1) << "the new faucet would not go on";
@@ -374,8 +380,8 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     k.drag(*tray(), traySocket()->midX(), traySocket()->midY());
     k.look();
     ASSERT_TRUE(shownNow("Oven_6.png")) << "the steamer comes with the tray in place";
-    const DumpedNode* grease = k.child("Oven_11.png");
-    const DumpedNode* steamer = k.child("Oven_6.png");
+    const Seen grease = k.child("Oven_11.png");
+    const Seen steamer = k.child("Oven_6.png");
     // The steamer's box rides (-51, 291) from the finger. The finger stays down
     // and goes on moving over the grease long after the celebration is up.
     const float overX = grease->midX() + 51, overY = grease->midY() - 291 * kBanner;
