@@ -1,6 +1,6 @@
 // The kitchen's rules that a whole play does not pin down: what waits unseen
-// at scale 0 is never picked, and a spot's arrow that went out stays out when
-// the others are armed again. Gates that the play would open after minutes of
+// at scale 0 is never picked, the tray can be taken again once it is in, and a
+// spot's arrow that went out stays out when the others are armed again. Gates that the play would open after minutes of
 // rubbing are opened here by setting the tag that stands for them.
 
 #include "venues/cleaning/Kitchen.h"
@@ -96,6 +96,38 @@ TEST_F(KitchenTest, ToolsWaitingUnderThePotAreNotPicked) {
     EXPECT_EQ(oven.steamBox->getScale(), 0);
     up(pot);
     EXPECT_GT(oven.pot->getNumberOfRunningActions(), 0u) << "the tap on the pot sent it nowhere";
+}
+
+// The tray keeps no tag once it is in: taken again, its socket blinks again
+// and, let go, the tray goes back where it waited. Its socket keeps blinking
+// after a finger-up, so a second take must not start a second blink on top.
+TEST_F(KitchenTest, TheTrayCanBeTakenAgainAfterItIsIn) {
+    const Kitchen::Oven& oven = kitchen->oven();
+    kitchen->chimney().wires[3]->setTag(1);
+    tap(mid(oven.zone));
+    const eng::Vec2 waitsAt = oven.pot->getPosition();
+    tap(waitsAt);
+    frames(5 * 60 + 2);
+    ASSERT_EQ(oven.tray->getScale(), 1);
+    for (int take = 0; take < 2; ++take) {
+        down(mid(oven.tray));
+        ASSERT_EQ(kitchen->touchState(), Kitchen::kTray);
+        EXPECT_EQ(oven.traySocket->getScale(), 1);
+        EXPECT_EQ(oven.traySocket->getNumberOfRunningActions(), 1u) << "take " << take;
+        up(mid(oven.tray));
+    }
+    down(mid(oven.tray));
+    move(oven.traySocket->getPosition());
+    up(oven.traySocket->getPosition());
+    ASSERT_TRUE(near(oven.tray->getPosition(), oven.traySocket->getPosition()));
+    ASSERT_EQ(oven.traySocket->getScale(), 0);
+    ASSERT_EQ(oven.steamer->getScale(), 1);
+
+    down(mid(oven.tray));
+    EXPECT_EQ(kitchen->touchState(), Kitchen::kTray);
+    EXPECT_EQ(oven.traySocket->getScale(), 1);
+    up(mid(oven.tray));
+    EXPECT_TRUE(near(oven.tray->getPosition(), waitsAt));
 }
 
 // A foamed spot's arrow goes out for good; letting the sponge go arms the other
