@@ -33,6 +33,7 @@
 #include "venues/cleaning/Garage.h"
 #include "venues/cleaning/Garden.h"
 #include "venues/cleaning/Gym.h"
+#include "venues/cleaning/Kitchen.h"
 #include "venues/cleaning/PlayGround.h"
 #include "venues/cleaning/Swiming.h"
 #include "venues/cleaning/Theater.h"
@@ -67,7 +68,7 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneGarage, SceneSwitch::Replace, &Garage::createScene},  // Garage
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
     {kSceneBathRoom, SceneSwitch::Replace, &BathRoom::createScene},  // BathRoom
-    {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
+    {kSceneKitchen, SceneSwitch::Replace, &Kitchen::createScene},  // Kitchen
     {kSceneBathRoomDecoration, SceneSwitch::Replace, &BathRoomDecoration::createScene},  // BathRoomDecoration
     {kSceneCarDecoration, SceneSwitch::Replace, &CarDecoration::createScene},  // CarDecoration
     {kSceneTheater, SceneSwitch::Replace, &Theater::createScene},  // Theater

@@ -68,6 +68,15 @@ void SceneFrame::finishFrame(const SceneFrameConfig& config) {
               rateUsItem, rateUsMenu);
 }
 
+void SceneFrame::listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,
+                                   std::function<void(eng::Touch*)> up) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [down = std::move(down)](eng::Touch* t, eng::Event*) { return down(t); };
+    listener->onTouchMoved = [move = std::move(move)](eng::Touch* t, eng::Event*) { move(t); };
+    listener->onTouchEnded = [up = std::move(up)](eng::Touch* t, eng::Event*) { up(t); };
+    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
 // Despite its name it waits no five seconds: it only starts the banner poll.
 void SceneFrame::delay_5_second(float) {
     schedule([this](float dt) { getscale_method(dt); }, "getscale_method");
