@@ -65,10 +65,11 @@ std::string trimmed(const std::string& text) {
 std::optional<double> parseReal(const std::string& raw) {
     std::string text = trimmed(raw);
     if (text.empty()) return std::nullopt;
-    errno = 0;
     char* end = nullptr;
+    // Overflow comes back infinite and is refused; underflow comes back as the tiny
+    // value (or 0) it is, which is taken.
     double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
