@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Plist.h"
+#include "engine/base/StringFormat.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -55,7 +58,11 @@ bool readNumber(const PlistValue* value, float& out) {
     if (!value) return false;
     auto number = value->number();
     if (!number) return false;
-    out = float(*number);
+    // Narrowing beyond the float range is not defined: give the infinity it stands for
+    // (and the range check of the frame refuses it).
+    out = std::fabs(*number) > double(std::numeric_limits<float>::max())
+              ? std::copysign(std::numeric_limits<float>::infinity(), float(*number > 0 ? 1 : -1))
+              : float(*number);
     return true;
 }
 
@@ -102,6 +109,27 @@ bool readFrame(const PlistValue& dict, SpriteFrame& frame) {
     readNumber(dict.find("originalHeight"), oh);
     frame.originalSize = Size(std::fabs(ow), std::fabs(oh));
     return true;
+}
+
+// How far a frame's numbers may reach, in pixels: well beyond the largest picture
+// taken, so only damage is refused.
+constexpr float kMostFramePixels = 4.0f * float(kMaxPictureSide);
+
+// Which of the frame's numbers lies beyond kMostFramePixels ("" when none does).
+std::string frameOutOfRange(const SpriteFrame& frame) {
+    const struct {
+        const char* what;
+        float value;
+    } numbers[] = {
+        {"x", frame.rect.origin.x},          {"y", frame.rect.origin.y},
+        {"width", frame.rect.size.width},    {"height", frame.rect.size.height},
+        {"offset x", frame.offset.x},        {"offset y", frame.offset.y},
+        {"source width", frame.originalSize.width}, {"source height", frame.originalSize.height},
+    };
+    for (const auto& n : numbers)
+        if (!(std::fabs(n.value) <= kMostFramePixels))
+            return formatString("its %s %g, beyond %g pixels", n.what, double(n.value), double(kMostFramePixels));
+    return "";
 }
 
 std::string sheetPictureName(const PlistValue& root, const std::string& plistFile) {
@@ -154,6 +182,11 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
         if (!readFrame(dict, frame)) {
             logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheet \"%s\": frame \"%s\" has no usable rectangle; skipped",
                      plistFile.c_str(), name.c_str());
+            continue;
+        }
+        if (std::string wild = frameOutOfRange(frame); !wild.empty()) {
+            logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheet \"%s\": frame \"%s\" has %s; skipped",
+                     plistFile.c_str(), name.c_str(), wild.c_str());
             continue;
         }
         frame.texture = texture;
