@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Plist.h"
 #include "engine/base/StringFormat.h"
+#include "engine/math/Narrowing.h"
 #include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
@@ -58,11 +58,7 @@ bool readNumber(const PlistValue* value, float& out) {
     if (!value) return false;
     auto number = value->number();
     if (!number) return false;
-    // Narrowing beyond the float range is not defined: give the infinity it stands for
-    // (and the range check of the frame refuses it).
-    out = std::fabs(*number) > double(std::numeric_limits<float>::max())
-              ? std::copysign(std::numeric_limits<float>::infinity(), float(*number > 0 ? 1 : -1))
-              : float(*number);
+    out = narrowToFloat(*number);  // the range check of the frame refuses an infinity
     return true;
 }
 
