@@ -15,6 +15,7 @@
 #include "engine/driver/SceneDump.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Narrowing.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace eng {
@@ -205,7 +206,8 @@ void ScriptDriver::addBuiltins() {
             if (!parseNumber(line.arg(0), x)) return "not a coordinate: " + line.arg(0);
             if (!parseNumber(line.arg(1), y)) return "not a coordinate: " + line.arg(1);
             launch();
-            (Director::getInstance()->getEventDispatcher().*phase)(kScriptTouchId, Vec2(float(x), float(y)));
+            (Director::getInstance()->getEventDispatcher().*phase)(kScriptTouchId,
+                                                                   Vec2(narrowToFloat(x), narrowToFloat(y)));
             return std::string();
         }, false);
     }

@@ -358,6 +358,15 @@ std::string KeyValueStore::defaultPath() {
     return base + "/scrubbleton/store";
 }
 
+std::string KeyValueStore::formatContent(const std::map<std::string, std::string>& values) {
+    return formatFile(values);
+}
+
+bool KeyValueStore::parseContent(std::string_view content, std::map<std::string, std::string>& values,
+                                 std::string& error) {
+    return parseFile(content, values, error);
+}
+
 void KeyValueStore::load() {
     if (path_.empty()) return;
     removeLeftoverTemporaries();
