@@ -105,7 +105,7 @@ void onPngWarning(png_structp, png_const_charp) {}
 void readPngBytes(png_structp png, png_bytep out, size_t length) {
     auto* state = static_cast<PictureDecoder::Png*>(png_get_io_ptr(png));
     size_t fromMemory = std::min(length, state->bytes.size() - state->offset);
-    std::memcpy(out, state->bytes.data() + state->offset, fromMemory);
+    if (fromMemory > 0) std::memcpy(out, state->bytes.data() + state->offset, fromMemory);
     state->offset += fromMemory;
     size_t rest = length - fromMemory;
     if (rest > 0 && !(state->file && std::fread(out + fromMemory, 1, rest, state->file) == rest))
