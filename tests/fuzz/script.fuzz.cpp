@@ -1,5 +1,5 @@
 // Script lines of the headless driver: whatever a line holds, its numbers convert
-// without undefined behaviour and what the driver writes back is printable.
+// without undefined behaviour and what the driver says of a bad line is printable.
 
 #include <sstream>
 #include <string>
@@ -22,7 +22,10 @@ SCRUB_FUZZ_TARGET(script) {
     std::string text(reinterpret_cast<const char*>(data), size);
     eng::ScriptDriver driver(
         [](const std::string& line) {
-            for (char c : line) SCRUB_FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20, "a printable output line");
+            // echo and store-get give back the script's and the store's own bytes, as asked;
+            // what the driver says of a bad line must be printable.
+            if (line.rfind("error: ", 0) != 0) return;
+            for (char c : line) SCRUB_FUZZ_CHECK(static_cast<unsigned char>(c) >= 0x20, "a printable error line");
         },
         [] {});
     std::istringstream lines(text);
