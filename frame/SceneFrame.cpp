@@ -17,6 +17,8 @@
 
 namespace {
 constexpr const char* kLogTag = "SceneFrame";
+// The most room a banner may take: half the height of the screen.
+constexpr float kSmallestBannerFactor = 0.5f;
 }
 
 bool leaveIfBackConfirmed(const std::function<eng::Scene*()>& destination) {
@@ -96,9 +98,10 @@ void SceneFrame::view_scale(float) {
     // Something else is scaling the layer: wait until it is back at 1.
     if (getScaleY() != 1.0f) return;
     unschedule("view_scale");
-    if (!std::isfinite(scale_view) || scale_view <= 0) {
-        // A factor like this would fold the scene away (and leave no way to map touches).
-        eng::logPrint(eng::LogPriority::Warn, kLogTag, "ignoring unusable banner factor %f", double(scale_view));
+    // A banner only takes room away, and never half the screen: a factor above 1 would
+    // push the buttons off the top, a tiny one would squash every layer to a line.
+    if (!(scale_view >= kSmallestBannerFactor && scale_view <= 1.0f)) {
+        eng::logPrint(eng::LogPriority::Warn, kLogTag, "ignoring unusable banner factor %g", double(scale_view));
         return;
     }
     eng::Size win = winSize();
