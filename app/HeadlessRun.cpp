@@ -22,6 +22,7 @@
 #include "engine/director/Director.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/jni/HostBridge.h"
+#include "engine/math/Narrowing.h"
 #include "engine/render/SoftwareShot.h"
 #include "engine/store/KeyValueStore.h"
 #include "host/InProcessHost.h"
@@ -54,7 +55,7 @@ void addHostCommands(eng::ScriptDriver& driver, host::InProcessHost& host) {
         double factor = 0;
         if (line.argCount() != 1) return std::string("expected: host-scale FACTOR");
         if (!eng::ScriptDriver::parseNumber(line.arg(0), factor)) return "not a number: " + line.arg(0);
-        host.setScaleLevel(float(factor));
+        host.setScaleLevel(eng::narrowToFloat(factor));
         return std::string();
     }, false);
     driver.addCommand("host-remove", [&host](const eng::ScriptLine& line) {

@@ -23,7 +23,9 @@
 #include "menus/LevelScreen.h"
 #include "menus/MainScreen.h"
 #include "menus/SplashScreen.h"
+#include "venues/cleaning/AiroPlane.h"
 #include "venues/cleaning/BasketBall.h"
+#include "venues/cleaning/BathRoom.h"
 #include "venues/cleaning/BedRoom.h"
 #include "venues/cleaning/Cricket.h"
 #include "venues/cleaning/Farm.h"
@@ -31,6 +33,7 @@
 #include "venues/cleaning/Garage.h"
 #include "venues/cleaning/Garden.h"
 #include "venues/cleaning/Gym.h"
+#include "venues/cleaning/Kitchen.h"
 #include "venues/cleaning/PlayGround.h"
 #include "venues/cleaning/Swiming.h"
 #include "venues/cleaning/Theater.h"
@@ -52,7 +55,7 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneSplash, SceneSwitch::RunFirst, &SplashScreen::scene},  // SplashScreen::scene
     {kSceneMain, SceneSwitch::Fade, &MainScreen::createScene},  // MainScreen
     {kSceneLevel, SceneSwitch::Replace, &LevelScreen::createScene},  // LevelScreen (venue map)
-    {kSceneAiroPlane, SceneSwitch::Replace, nullptr},         // AiroPlane
+    {kSceneAiroPlane, SceneSwitch::Replace, &AiroPlane::createScene},  // AiroPlane
     {kSceneBasketBall, SceneSwitch::Replace, &BasketBall::createScene},  // BasketBall
     {kSceneClubHouse, SceneSwitch::Replace, &ClubHouse::createScene},  // ClubHouse
     {kSceneCricket, SceneSwitch::Replace, &Cricket::createScene},  // Cricket
@@ -64,8 +67,8 @@ constexpr SceneEntry kSceneTable[] = {
     {kSceneFarm, SceneSwitch::Replace, &Farm::createScene},  // Farm
     {kSceneGarage, SceneSwitch::Replace, &Garage::createScene},  // Garage
     {kSceneBedRoom, SceneSwitch::Replace, &BedRoom::createScene},  // BedRoom
-    {kSceneBathRoom, SceneSwitch::Replace, nullptr},          // BathRoom
-    {kSceneKitchen, SceneSwitch::Replace, nullptr},           // Kitchen
+    {kSceneBathRoom, SceneSwitch::Replace, &BathRoom::createScene},  // BathRoom
+    {kSceneKitchen, SceneSwitch::Replace, &Kitchen::createScene},  // Kitchen
     {kSceneBathRoomDecoration, SceneSwitch::Replace, &BathRoomDecoration::createScene},  // BathRoomDecoration
     {kSceneCarDecoration, SceneSwitch::Replace, &CarDecoration::createScene},  // CarDecoration
     {kSceneTheater, SceneSwitch::Replace, &Theater::createScene},  // Theater

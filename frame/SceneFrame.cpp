@@ -17,6 +17,8 @@
 
 namespace {
 constexpr const char* kLogTag = "SceneFrame";
+// The most room a banner may take: half the height of the screen.
+constexpr float kSmallestBannerFactor = 0.5f;
 }
 
 bool leaveIfBackConfirmed(const std::function<eng::Scene*()>& destination) {
@@ -68,6 +70,15 @@ void SceneFrame::finishFrame(const SceneFrameConfig& config) {
               rateUsItem, rateUsMenu);
 }
 
+void SceneFrame::listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,
+                                   std::function<void(eng::Touch*)> up) {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [down = std::move(down)](eng::Touch* t, eng::Event*) { return down(t); };
+    listener->onTouchMoved = [move = std::move(move)](eng::Touch* t, eng::Event*) { move(t); };
+    listener->onTouchEnded = [up = std::move(up)](eng::Touch* t, eng::Event*) { up(t); };
+    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
 // Despite its name it waits no five seconds: it only starts the banner poll.
 void SceneFrame::delay_5_second(float) {
     schedule([this](float dt) { getscale_method(dt); }, "getscale_method");
@@ -87,9 +98,10 @@ void SceneFrame::view_scale(float) {
     // Something else is scaling the layer: wait until it is back at 1.
     if (getScaleY() != 1.0f) return;
     unschedule("view_scale");
-    if (!std::isfinite(scale_view) || scale_view <= 0) {
-        // A factor like this would fold the scene away (and leave no way to map touches).
-        eng::logPrint(eng::LogPriority::Warn, kLogTag, "ignoring unusable banner factor %f", double(scale_view));
+    // A banner only takes room away, and never half the screen: a factor above 1 would
+    // push the buttons off the top, a tiny one would squash every layer to a line.
+    if (!(scale_view >= kSmallestBannerFactor && scale_view <= 1.0f)) {
+        eng::logPrint(eng::LogPriority::Warn, kLogTag, "ignoring unusable banner factor %g", double(scale_view));
         return;
     }
     eng::Size win = winSize();

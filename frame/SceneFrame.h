@@ -8,6 +8,7 @@
 // base initialisation and finishFrame(config) near the end of its build, and
 // states only its own values in the config.
 
+#include <functional>
 #include <string>
 
 #include "engine/input/KeyCode.h"
@@ -20,6 +21,7 @@ class LayerColor;
 class Menu;
 class MenuItemImage;
 class Scene;
+class Touch;
 }
 class Setting_Playarea;
 
@@ -61,6 +63,10 @@ protected:
     void beginFrame();
     // Near the end of the build: key listeners, delay_5_second, the two buttons.
     void finishFrame(const SceneFrameConfig& config);
+    // One finger at a time on this layer: finger-down (its answer claims the
+    // touch), moves and finger-up. A cancelled touch is not handled.
+    void listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,
+                           std::function<void(eng::Touch*)> up);
 
     eng::MenuItemImage* moreGamesItem = nullptr;
     eng::Menu* moreGamesMenu = nullptr;

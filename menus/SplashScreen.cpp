@@ -1,5 +1,7 @@
 #include "menus/SplashScreen.h"
 
+#include <climits>
+
 #include "core/GameController.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/audio/AudioEngine.h"
@@ -59,7 +61,9 @@ void SplashScreen::loadStoredData() {
     game->setSFXEnabled(game->getBoolForKey("isSFXEnable", true));
     game->setBGMEnabled(game->getBoolForKey("isBGMEnable", true));
     game->seVibrateEnabled(game->getBoolForKey("isVibrateEnable", true));
-    game->setIntegerForKey("gameCounter", game->getIntegerForKey("gameCounter", 0) + 1);
+    // A counter stored at the top of the int range stays there rather than wrapping round.
+    int starts = game->getIntegerForKey("gameCounter", 0);
+    game->setIntegerForKey("gameCounter", starts < INT_MAX ? starts + 1 : INT_MAX);
 }
 
 void SplashScreen::updateLoading(float dt) {

@@ -52,4 +52,10 @@ void FileUtils::reportMissing(const std::string& name, const char* what) {
              what, name.c_str(), root_.c_str());
 }
 
+void FileUtils::reportUndecodable(const std::string& name, const std::string& why) {
+    if (!reported_.insert(name).second) return;
+    logPrint(LogPriority::Warn, kEngineLogTag, "picture \"%s\" (in %s) cannot be decoded: %s; using a placeholder",
+             name.c_str(), root_.c_str(), why.empty() ? "unknown reason" : why.c_str());
+}
+
 } // namespace eng

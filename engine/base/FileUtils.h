@@ -22,6 +22,8 @@ public:
 
     // Logs that a content file is missing, once per name for the life of the process.
     void reportMissing(const std::string& name, const char* what = "content file");
+    // Logs that a picture is there but cannot be decoded (and why), once per name as above.
+    void reportUndecodable(const std::string& name, const std::string& why);
 
 private:
     std::string root_ = "content";

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/StringFormat.h"
 #include "engine/base/Utf8.h"
 
 namespace eng {
@@ -65,10 +66,11 @@ std::string trimmed(const std::string& text) {
 std::optional<double> parseReal(const std::string& raw) {
     std::string text = trimmed(raw);
     if (text.empty()) return std::nullopt;
-    errno = 0;
     char* end = nullptr;
+    // Overflow comes back infinite and is refused; underflow comes back as the tiny
+    // value (or 0) it is, which is taken.
     double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -119,6 +121,10 @@ const PlistValue* PlistValue::find(const std::string& key) const {
 
 namespace {
 
+// Text of the file quoted in an error: short, and with control bytes escaped, as it
+// ends up in the log.
+std::string shown(const std::string& text) { return escapedExcerpt(text, 40); }
+
 // Deeper nesting than this is refused rather than risking the stack.
 constexpr int kMaxDepth = 200;
 
@@ -141,7 +147,7 @@ public:
         Tag tag;
         if (!readTag(tag)) return std::nullopt;
         std::optional<PlistValue> value;
-        if (tag.closing) return fail("unexpected </" + tag.name + ">");
+        if (tag.closing) return fail("unexpected </" + shown(tag.name) + ">");
         if (tag.name == "plist") {
             if (tag.selfClosing) return fail("<plist> holds no value");
             if (!skipMisc()) return std::nullopt;
@@ -150,7 +156,7 @@ public:
             if (!readTag(inner)) return std::nullopt;
             if (inner.closing) {
                 if (inner.name == "plist") return fail("<plist> holds no value");
-                return fail("unexpected </" + inner.name + "> in <plist>");
+                return fail("unexpected </" + shown(inner.name) + "> in <plist>");
             }
             value = parseValue(inner, 1);
             if (!value) return std::nullopt;
@@ -159,7 +165,7 @@ public:
             Tag end;
             if (!readTag(end)) return std::nullopt;
             if (!end.closing || end.name != "plist")
-                return fail("<plist> holds more than one value (found <" + end.name + ">)");
+                return fail("<plist> holds more than one value (found <" + shown(end.name) + ">)");
         } else {
             value = parseValue(tag, 1);
             if (!value) return std::nullopt;
@@ -255,7 +261,7 @@ private:
         char quote = 0;
         for (;;) {
             if (atEnd()) {
-                fail("unterminated tag <" + tag.name + ">");
+                fail("unterminated tag <" + shown(tag.name) + ">");
                 return false;
             }
             char c = s_[pos_];
@@ -264,11 +270,11 @@ private:
             } else if (c == '"' || c == '\'') {
                 quote = c;
             } else if (c == '<') {
-                fail("unterminated tag <" + tag.name + ">");
+                fail("unterminated tag <" + shown(tag.name) + ">");
                 return false;
             } else if (c == '/' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '>') {
                 if (tag.closing) {
-                    fail("malformed tag </" + tag.name + "/>");
+                    fail("malformed tag </" + shown(tag.name) + "/>");
                     return false;
                 }
                 tag.selfClosing = true;
@@ -311,7 +317,7 @@ private:
                 return true;
             }
         }
-        fail("unknown entity &" + name + ";");
+        fail("unknown entity &" + shown(name) + ";");
         return false;
     }
 
@@ -352,24 +358,24 @@ private:
         if (open.selfClosing) return true;
         if (!readText(out)) return false;
         if (atEnd()) {
-            fail("<" + open.name + "> opened on line " + std::to_string(open.line) + " is not closed");
+            fail("<" + shown(open.name) + "> opened on line " + std::to_string(open.line) + " is not closed");
             return false;
         }
         Tag end;
         if (!readTag(end)) return false;
         if (!end.closing) {
-            fail("<" + open.name + "> may not contain <" + end.name + ">");
+            fail("<" + shown(open.name) + "> may not contain <" + shown(end.name) + ">");
             return false;
         }
         if (end.name != open.name) {
-            fail("<" + open.name + "> closed by </" + end.name + ">");
+            fail("<" + shown(open.name) + "> closed by </" + shown(end.name) + ">");
             return false;
         }
         return true;
     }
 
     std::optional<PlistValue> parseValue(const Tag& open, int depth) {
-        if (open.closing) return fail("unexpected </" + open.name + ">");
+        if (open.closing) return fail("unexpected </" + shown(open.name) + ">");
         if (depth > kMaxDepth) return fail("nesting deeper than " + std::to_string(kMaxDepth) + " levels");
         const std::string& name = open.name;
         if (name == "dict") return parseDict(open, depth);
@@ -389,7 +395,7 @@ private:
             auto value = parseReal(text);
             if (!value) {
                 line_ = line;
-                return fail("<real> holds \"" + trimmed(text) + "\", not a number");
+                return fail("<real> holds \"" + shown(trimmed(text)) + "\", not a number");
             }
             return PlistValue::makeReal(*value);
         }
@@ -399,28 +405,28 @@ private:
             auto value = parseInteger(text);
             if (!value) {
                 line_ = line;
-                return fail("<integer> holds \"" + trimmed(text) + "\", not a whole number");
+                return fail("<integer> holds \"" + shown(trimmed(text)) + "\", not a whole number");
             }
             return PlistValue::makeInteger(*value);
         }
         if (name == "true" || name == "false") {
             if (!readLeafText(open, text)) return std::nullopt;
-            if (!trimmed(text).empty()) return fail("<" + name + "> must be empty");
+            if (!trimmed(text).empty()) return fail("<" + shown(name) + "> must be empty");
             return PlistValue::makeBoolean(name == "true");
         }
         if (name == "key") return fail("<key> outside a <dict>");
-        return fail("unknown element <" + name + ">");
+        return fail("unknown element <" + shown(name) + ">");
     }
 
     // Reads up to the next tag, allowing only whitespace and comments before it.
     bool nextTag(const Tag& container, Tag& tag) {
         if (!skipMisc()) return false;
         if (atEnd()) {
-            fail("<" + container.name + "> opened on line " + std::to_string(container.line) + " is not closed");
+            fail("<" + shown(container.name) + "> opened on line " + std::to_string(container.line) + " is not closed");
             return false;
         }
         if (s_[pos_] != '<') {
-            fail("unexpected text in <" + container.name + ">");
+            fail("unexpected text in <" + shown(container.name) + ">");
             return false;
         }
         return readTag(tag);
@@ -433,15 +439,15 @@ private:
             Tag tag;
             if (!nextTag(open, tag)) return std::nullopt;
             if (tag.closing) {
-                if (tag.name != "dict") return fail("<dict> closed by </" + tag.name + ">");
+                if (tag.name != "dict") return fail("<dict> closed by </" + shown(tag.name) + ">");
                 return PlistValue::makeDict(std::move(entries));
             }
-            if (tag.name != "key") return fail("expected <key> in <dict>, found <" + tag.name + ">");
+            if (tag.name != "key") return fail("expected <key> in <dict>, found <" + shown(tag.name) + ">");
             std::string key;
             if (!readLeafText(tag, key)) return std::nullopt;
             Tag valueTag;
             if (!nextTag(open, valueTag)) return std::nullopt;
-            if (valueTag.closing || valueTag.name == "key") return fail("key \"" + key + "\" has no value");
+            if (valueTag.closing || valueTag.name == "key") return fail("key \"" + shown(key) + "\" has no value");
             auto value = parseValue(valueTag, depth + 1);
             if (!value) return std::nullopt;
             entries[key] = std::move(*value);  // a repeated key: the last one wins
@@ -455,7 +461,7 @@ private:
             Tag tag;
             if (!nextTag(open, tag)) return std::nullopt;
             if (tag.closing) {
-                if (tag.name != "array") return fail("<array> closed by </" + tag.name + ">");
+                if (tag.name != "array") return fail("<array> closed by </" + shown(tag.name) + ">");
                 return PlistValue::makeArray(std::move(items));
             }
             auto value = parseValue(tag, depth + 1);

@@ -27,4 +27,26 @@ std::string formatString(const char* format, ...) {
     return text;
 }
 
+std::string escapedExcerpt(std::string_view bytes, size_t limit) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    size_t shown = bytes.size() < limit ? bytes.size() : limit;
+    out.reserve(shown + 8);
+    for (size_t i = 0; i < shown; ++i) {
+        auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\\' || byte == '"') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(byte));
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            out += "\\x";
+            out.push_back(kDigits[byte >> 4]);
+            out.push_back(kDigits[byte & 0x0F]);
+        } else {
+            out.push_back(static_cast<char>(byte));
+        }
+    }
+    if (shown < bytes.size()) out += "...";
+    return out;
+}
+
 } // namespace eng

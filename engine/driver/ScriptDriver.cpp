@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/director/Director.h"
 #include "engine/driver/SceneDump.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Narrowing.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace eng {
@@ -129,6 +132,9 @@ void ScriptDriver::runFrames(unsigned long count) {
 unsigned long ScriptDriver::framesForSeconds(double seconds) {
     if (!(seconds > 0)) return 0;
     double frames = seconds * 60.0;
+    // Beyond the range of the count the conversion is not defined: the count saturates.
+    constexpr double kBeyondLargest = double(std::numeric_limits<unsigned long>::max() / 2 + 1) * 2.0;
+    if (!(frames < kBeyondLargest)) return std::numeric_limits<unsigned long>::max();
     double nearest = std::nearbyint(frames);
     // 4.15 x 60 is 249.00000000000003 in binary: that is 249 frames, not 250.
     if (std::fabs(frames - nearest) <= 1e-9 * std::max(1.0, nearest)) return (unsigned long)nearest;
@@ -142,10 +148,11 @@ bool ScriptDriver::parseNumber(const std::string& word, double& value) {
         if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' ||
               c == 'E'))
             return false;
-    errno = 0;
     char* end = nullptr;
+    // Too large a number comes back infinite; too small a one comes back as the
+    // nearest tiny value (or 0), which is still the number written.
     double parsed = std::strtod(word.c_str(), &end);
-    if (end != word.c_str() + word.size() || errno == ERANGE || !std::isfinite(parsed)) return false;
+    if (end != word.c_str() + word.size() || !std::isfinite(parsed)) return false;
     value = parsed;
     return true;
 }
@@ -199,7 +206,8 @@ void ScriptDriver::addBuiltins() {
             if (!parseNumber(line.arg(0), x)) return "not a coordinate: " + line.arg(0);
             if (!parseNumber(line.arg(1), y)) return "not a coordinate: " + line.arg(1);
             launch();
-            (Director::getInstance()->getEventDispatcher().*phase)(kScriptTouchId, Vec2(float(x), float(y)));
+            (Director::getInstance()->getEventDispatcher().*phase)(kScriptTouchId,
+                                                                   Vec2(narrowToFloat(x), narrowToFloat(y)));
             return std::string();
         }, false);
     }
@@ -253,7 +261,10 @@ void ScriptDriver::addBuiltins() {
 }
 
 void ScriptDriver::reportMalformed(const ScriptLine& line, const std::string& problem) {
-    std::string message = "error: line " + std::to_string(line.number()) + " \"" + line.text() + "\": " + problem;
+    // The line may hold any bytes: control bytes would reach the reader's terminal raw.
+    constexpr size_t kWholeLine = std::numeric_limits<size_t>::max();
+    std::string message = "error: line " + std::to_string(line.number()) + " \"" +
+                          escapedExcerpt(line.text(), kWholeLine) + "\": " + escapedExcerpt(problem, kWholeLine);
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
     emit(message);

@@ -6,13 +6,28 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Plist.h"
+#include "engine/base/StringFormat.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
 
 // ---- the description ----------------------------------------------------------
 
-std::unique_ptr<ParticleConfig> parseParticleConfig(const std::string& plistText, std::string* error) {
+namespace {
+
+// How far a designer's value may reach before it is taken for damage: wide enough
+// for every effect a designer would make, narrow enough that the simulation's
+// arithmetic and the casts to whole numbers stay defined.
+constexpr double kMostDistance = 1e5;   // points, points per second (squared)
+constexpr double kMostSeconds = 1e4;
+constexpr double kMostDegrees = 1e5;
+constexpr double kMostColour = 1e3;     // colours are clamped to [0, 1] while drawing
+constexpr double kMostBlendFactor = 0xFFFF;
+
+} // namespace
+
+std::unique_ptr<ParticleConfig> parseParticleConfig(const std::string& plistText, std::string* error,
+                                                    std::vector<std::string>* warnings) {
     auto fail = [&](const std::string& message) -> std::unique_ptr<ParticleConfig> {
         if (error) *error = message;
         return nullptr;
@@ -24,61 +39,69 @@ std::unique_ptr<ParticleConfig> parseParticleConfig(const std::string& plistText
 
     auto config = std::make_unique<ParticleConfig>();
     ParticleConfig& c = *config;
-    float maxParticles = float(c.maxParticles), emitterType = 0;
+    float maxParticles = float(c.maxParticles), emitterType = float(c.emitterType);
     float blendSource = float(c.blendSource), blendDestination = float(c.blendDestination);
     const struct {
         const char* key;
         float* value;
+        double lowest, highest;
     } numbers[] = {
-        {"maxParticles", &maxParticles},
-        {"duration", &c.duration},
-        {"angle", &c.angle},
-        {"angleVariance", &c.angleVariance},
-        {"speed", &c.speed},
-        {"speedVariance", &c.speedVariance},
-        {"gravityx", &c.gravity.x},
-        {"gravityy", &c.gravity.y},
-        {"radialAcceleration", &c.radialAccel},
-        {"radialAccelVariance", &c.radialAccelVariance},
-        {"tangentialAcceleration", &c.tangentialAccel},
-        {"tangentialAccelVariance", &c.tangentialAccelVariance},
-        {"particleLifespan", &c.life},
-        {"particleLifespanVariance", &c.lifeVariance},
-        {"startParticleSize", &c.startSize},
-        {"startParticleSizeVariance", &c.startSizeVariance},
-        {"finishParticleSize", &c.endSize},
-        {"finishParticleSizeVariance", &c.endSizeVariance},
-        {"startColorRed", &c.startColor.r},
-        {"startColorGreen", &c.startColor.g},
-        {"startColorBlue", &c.startColor.b},
-        {"startColorAlpha", &c.startColor.a},
-        {"startColorVarianceRed", &c.startColorVariance.r},
-        {"startColorVarianceGreen", &c.startColorVariance.g},
-        {"startColorVarianceBlue", &c.startColorVariance.b},
-        {"startColorVarianceAlpha", &c.startColorVariance.a},
-        {"finishColorRed", &c.endColor.r},
-        {"finishColorGreen", &c.endColor.g},
-        {"finishColorBlue", &c.endColor.b},
-        {"finishColorAlpha", &c.endColor.a},
-        {"finishColorVarianceRed", &c.endColorVariance.r},
-        {"finishColorVarianceGreen", &c.endColorVariance.g},
-        {"finishColorVarianceBlue", &c.endColorVariance.b},
-        {"finishColorVarianceAlpha", &c.endColorVariance.a},
-        {"sourcePositionVariancex", &c.sourcePositionVariance.x},
-        {"sourcePositionVariancey", &c.sourcePositionVariance.y},
-        {"rotationStart", &c.startSpin},
-        {"rotationStartVariance", &c.startSpinVariance},
-        {"rotationEnd", &c.endSpin},
-        {"rotationEndVariance", &c.endSpinVariance},
-        {"blendFuncSource", &blendSource},
-        {"blendFuncDestination", &blendDestination},
-        {"emitterType", &emitterType},
+        // Up to the limit the count is clamped below; far beyond it the file is damaged.
+        {"maxParticles", &maxParticles, 0, 1e9},
+        {"duration", &c.duration, -kMostSeconds, kMostSeconds},
+        {"angle", &c.angle, -kMostDegrees, kMostDegrees},
+        {"angleVariance", &c.angleVariance, -kMostDegrees, kMostDegrees},
+        {"speed", &c.speed, -kMostDistance, kMostDistance},
+        {"speedVariance", &c.speedVariance, -kMostDistance, kMostDistance},
+        {"gravityx", &c.gravity.x, -kMostDistance, kMostDistance},
+        {"gravityy", &c.gravity.y, -kMostDistance, kMostDistance},
+        {"radialAcceleration", &c.radialAccel, -kMostDistance, kMostDistance},
+        {"radialAccelVariance", &c.radialAccelVariance, -kMostDistance, kMostDistance},
+        {"tangentialAcceleration", &c.tangentialAccel, -kMostDistance, kMostDistance},
+        {"tangentialAccelVariance", &c.tangentialAccelVariance, -kMostDistance, kMostDistance},
+        {"particleLifespan", &c.life, -kMostSeconds, kMostSeconds},
+        {"particleLifespanVariance", &c.lifeVariance, -kMostSeconds, kMostSeconds},
+        {"startParticleSize", &c.startSize, -kMostDistance, kMostDistance},
+        {"startParticleSizeVariance", &c.startSizeVariance, -kMostDistance, kMostDistance},
+        {"finishParticleSize", &c.endSize, -kMostDistance, kMostDistance},
+        {"finishParticleSizeVariance", &c.endSizeVariance, -kMostDistance, kMostDistance},
+        {"startColorRed", &c.startColor.r, -kMostColour, kMostColour},
+        {"startColorGreen", &c.startColor.g, -kMostColour, kMostColour},
+        {"startColorBlue", &c.startColor.b, -kMostColour, kMostColour},
+        {"startColorAlpha", &c.startColor.a, -kMostColour, kMostColour},
+        {"startColorVarianceRed", &c.startColorVariance.r, -kMostColour, kMostColour},
+        {"startColorVarianceGreen", &c.startColorVariance.g, -kMostColour, kMostColour},
+        {"startColorVarianceBlue", &c.startColorVariance.b, -kMostColour, kMostColour},
+        {"startColorVarianceAlpha", &c.startColorVariance.a, -kMostColour, kMostColour},
+        {"finishColorRed", &c.endColor.r, -kMostColour, kMostColour},
+        {"finishColorGreen", &c.endColor.g, -kMostColour, kMostColour},
+        {"finishColorBlue", &c.endColor.b, -kMostColour, kMostColour},
+        {"finishColorAlpha", &c.endColor.a, -kMostColour, kMostColour},
+        {"finishColorVarianceRed", &c.endColorVariance.r, -kMostColour, kMostColour},
+        {"finishColorVarianceGreen", &c.endColorVariance.g, -kMostColour, kMostColour},
+        {"finishColorVarianceBlue", &c.endColorVariance.b, -kMostColour, kMostColour},
+        {"finishColorVarianceAlpha", &c.endColorVariance.a, -kMostColour, kMostColour},
+        {"sourcePositionVariancex", &c.sourcePositionVariance.x, -kMostDistance, kMostDistance},
+        {"sourcePositionVariancey", &c.sourcePositionVariance.y, -kMostDistance, kMostDistance},
+        {"rotationStart", &c.startSpin, -kMostDegrees, kMostDegrees},
+        {"rotationStartVariance", &c.startSpinVariance, -kMostDegrees, kMostDegrees},
+        {"rotationEnd", &c.endSpin, -kMostDegrees, kMostDegrees},
+        {"rotationEndVariance", &c.endSpinVariance, -kMostDegrees, kMostDegrees},
+        {"blendFuncSource", &blendSource, 0, kMostBlendFactor},
+        {"blendFuncDestination", &blendDestination, 0, kMostBlendFactor},
+        {"emitterType", &emitterType, 0, 1},
     };
     for (const auto& entry : numbers) {
         const PlistValue* value = root->find(entry.key);
         if (!value) continue;
         std::optional<double> number = value->number();
         if (!number || !std::isfinite(*number)) return fail(std::string("\"") + entry.key + "\" is not a number");
+        if (*number < entry.lowest || *number > entry.highest) {
+            if (warnings)
+                warnings->push_back(formatString("\"%s\" is %.10g, outside %g to %g; using %g", entry.key, *number,
+                                                 entry.lowest, entry.highest, double(*entry.value)));
+            continue;
+        }
         *entry.value = float(*number);
     }
     if (const PlistValue* texture = root->find("textureFileName")) {
@@ -86,7 +109,8 @@ std::unique_ptr<ParticleConfig> parseParticleConfig(const std::string& plistText
         c.textureFileName = texture->text();
     }
 
-    // Values that would stall or flood the simulation are brought into range.
+    // Values that would stall or flood the simulation are brought into range; every
+    // number here has passed its range check, so the casts are defined.
     c.maxParticles = int(std::clamp(maxParticles, 0.0f, float(kMaxParticlesLimit)));
     if (c.duration < 0) c.duration = -1;
     c.life = std::max(0.0f, c.life);
@@ -152,7 +176,11 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     // A missing file is logged by the file lookup itself.
     if (std::optional<std::string> text = FileUtils::getInstance().getStringFromFile(plistFile)) {
         std::string error;
-        config = parseParticleConfig(*text, &error);
+        std::vector<std::string> warnings;
+        config = parseParticleConfig(*text, &error, &warnings);
+        for (const std::string& warning : warnings)
+            logPrint(LogPriority::Warn, kEngineLogTag, "particle description \"%s\": %s", plistFile.c_str(),
+                     warning.c_str());
         if (!config)
             logPrint(LogPriority::Warn, kEngineLogTag, "particle description \"%s\" is malformed: %s; using a default emitter",
                      plistFile.c_str(), error.c_str());

@@ -45,8 +45,11 @@ struct ParticleConfig {
 };
 
 // Parses a description; nullptr (and an error text) when it is not a usable property
-// list or a value has the wrong type. Absent keys keep the defaults above.
-std::unique_ptr<ParticleConfig> parseParticleConfig(const std::string& plistText, std::string* error);
+// list or a value has the wrong type. Absent keys keep the defaults above; so does a
+// number far outside what its key can mean, with a line for `warnings` naming the
+// key and the value.
+std::unique_ptr<ParticleConfig> parseParticleConfig(const std::string& plistText, std::string* error,
+                                                    std::vector<std::string>* warnings = nullptr);
 
 // The look of an emitter whose description could not be read: a small, short-lived
 // white puff that fades out, running forever (so it behaves like the usual emitters).

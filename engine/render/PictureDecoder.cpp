@@ -25,8 +25,24 @@ namespace eng {
 
 namespace {
 
-// Largest side taken, as readImageSize takes it.
-constexpr uint32_t kMaxSide = 65535;
+// Refuses a picture too large to hold, naming its size in `message`.
+bool sizeIsUsable(unsigned long width, unsigned long height, char* message, size_t room) {
+    if (width == 0 || height == 0) {
+        std::snprintf(message, room, "%lux%lu pixels is not a usable size", width, height);
+        return false;
+    }
+    if (width > unsigned(kMaxPictureSide) || height > unsigned(kMaxPictureSide)) {
+        std::snprintf(message, room, "%lux%lu pixels is larger than the %d-pixel side this game takes", width,
+                      height, kMaxPictureSide);
+        return false;
+    }
+    if (static_cast<unsigned long long>(width) * height > static_cast<unsigned long long>(kMaxPicturePixels)) {
+        std::snprintf(message, room, "%lux%lu pixels is more than the %lld pixels a picture may have", width, height,
+                      kMaxPicturePixels);
+        return false;
+    }
+    return true;
+}
 
 // The whole file; false when it cannot be read.
 bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
@@ -63,12 +79,16 @@ bool pixelsOpaque(const void* pixels, int width, int height, int pitch) {
 struct PictureDecoder::Png {
     std::vector<unsigned char> bytes;
     size_t offset = 0;
+    std::FILE* file = nullptr;  // the rest of the bytes, read as libpng asks for them
     png_structp png = nullptr;
     png_infop info = nullptr;
     int passes = 1;
     bool opaqueSoFar = true;
     char message[200] = {};
-    ~Png() { png_destroy_read_struct(&png, &info, nullptr); }
+    ~Png() {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (file) std::fclose(file);
+    }
 };
 
 namespace {
@@ -84,9 +104,12 @@ void onPngWarning(png_structp, png_const_charp) {}
 
 void readPngBytes(png_structp png, png_bytep out, size_t length) {
     auto* state = static_cast<PictureDecoder::Png*>(png_get_io_ptr(png));
-    if (state->bytes.size() - state->offset < length) png_error(png, "the file ends early");
-    std::memcpy(out, state->bytes.data() + state->offset, length);
-    state->offset += length;
+    size_t fromMemory = std::min(length, state->bytes.size() - state->offset);
+    if (fromMemory > 0) std::memcpy(out, state->bytes.data() + state->offset, fromMemory);
+    state->offset += fromMemory;
+    size_t rest = length - fromMemory;
+    if (rest > 0 && !(state->file && std::fread(out + fromMemory, 1, rest, state->file) == rest))
+        png_error(png, "the file ends early");
 }
 
 // Reads the header and sets the transformations to 32-bit 0xAARRGGBB pixels.
@@ -103,10 +126,7 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(s.png, s.info);
     png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) {
-        std::snprintf(s.message, sizeof s.message, "%ux%u pixels is not a usable size", unsigned(w), unsigned(h));
-        return false;
-    }
+    if (!sizeIsUsable(w, h, s.message, sizeof s.message)) return false;
     int colour = png_get_color_type(s.png, s.info);
     seeThrough = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(s.png, s.info, PNG_INFO_tRNS);
     png_set_expand(s.png);  // palette to RGB, grey to 8 bits, transparency chunk to alpha
@@ -161,9 +181,13 @@ struct PictureDecoder::Jpeg {
         char message[JMSG_LENGTH_MAX];
     };
     std::vector<unsigned char> bytes;
+    std::FILE* file = nullptr;  // read as libjpeg asks, when `bytes` is empty
     jpeg_decompress_struct info{};
     Errors errors{};
-    ~Jpeg() { jpeg_destroy_decompress(&info); }
+    ~Jpeg() {
+        jpeg_destroy_decompress(&info);
+        if (file) std::fclose(file);
+    }
 };
 
 namespace {
@@ -189,13 +213,17 @@ bool openJpeg(PictureDecoder::Jpeg& s, int& width, int& height) {
     s.errors.manager.emit_message = onJpegMessage;
     if (setjmp(s.errors.jump)) return false;
     jpeg_create_decompress(&s.info);
-    jpeg_mem_src(&s.info, s.bytes.data(), static_cast<unsigned long>(s.bytes.size()));
+    if (s.file) jpeg_stdio_src(&s.info, s.file);
+    else jpeg_mem_src(&s.info, s.bytes.data(), static_cast<unsigned long>(s.bytes.size()));
+    // The size comes from libjpeg's own reading of the header, so whoever lays the
+    // picture out and whoever decodes it agree on it.
     jpeg_read_header(&s.info, TRUE);
     if (s.errors.endedEarly) {
         std::snprintf(s.errors.message, sizeof s.errors.message, "the file ends early");
         return false;
     }
-    if (s.info.image_width == 0 || s.info.image_height == 0) return false;
+    if (!sizeIsUsable(s.info.image_width, s.info.image_height, s.errors.message, sizeof s.errors.message))
+        return false;
     s.info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     width = int(s.info.image_width);
     height = int(s.info.image_height);
@@ -228,30 +256,58 @@ bool decodeJpeg(PictureDecoder::Jpeg& s, unsigned char* pixels, int pitch, int w
 
 // ---- the decoder ----------------------------------------------------------------
 
-PictureDecoder::PictureDecoder(const std::string& path) {
-    std::vector<unsigned char> bytes;
-    if (!readWholeFile(path, bytes)) {
+PictureDecoder::PictureDecoder(const std::string& path, Reading reading) {
+    if (reading == Reading::WholeFile) {
+        std::vector<unsigned char> bytes;
+        if (!readWholeFile(path, bytes)) {
+            error_ = "cannot read the file";
+            return;
+        }
+        open(std::move(bytes), nullptr);
+        return;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
         error_ = "cannot read the file";
         return;
     }
-    if (bytes.size() >= 8 && png_sig_cmp(bytes.data(), 0, 8) == 0) {
+    // The first bytes tell the kind; the library then reads on from the start.
+    std::vector<unsigned char> start(8);
+    start.resize(std::fread(start.data(), 1, start.size(), file));
+    if (std::fseek(file, 0, SEEK_SET) != 0) {
+        std::fclose(file);
+        error_ = "cannot read the file";
+        return;
+    }
+    open(std::move(start), file);
+}
+
+PictureDecoder::PictureDecoder(std::vector<unsigned char> bytes) { open(std::move(bytes), nullptr); }
+
+// `start` is the whole file, or (with `rest`) only its first bytes; `rest` then reads
+// from the beginning of the file and is closed with the decoder.
+void PictureDecoder::open(std::vector<unsigned char> start, std::FILE* rest) {
+    if (start.size() >= 8 && png_sig_cmp(start.data(), 0, 8) == 0) {
         png_ = std::make_unique<Png>();
-        png_->bytes = std::move(bytes);
+        if (rest) png_->file = rest;
+        else png_->bytes = std::move(start);
         if (!openPng(*png_, width_, height_, maySeeThrough_)) {
             error_ = png_->message[0] ? png_->message : "unreadable PNG header";
             width_ = height_ = 0;
         }
         return;
     }
-    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xD8) {
+    if (start.size() >= 2 && start[0] == 0xFF && start[1] == 0xD8) {
         jpeg_ = std::make_unique<Jpeg>();
-        jpeg_->bytes = std::move(bytes);
+        if (rest) jpeg_->file = rest;
+        else jpeg_->bytes = std::move(start);
         if (!openJpeg(*jpeg_, width_, height_)) {
             error_ = jpeg_->errors.message[0] ? jpeg_->errors.message : "unreadable JPEG header";
             width_ = height_ = 0;
         }
         return;
     }
+    if (rest) std::fclose(rest);
     error_ = "neither a PNG nor a JPEG";
 }
 

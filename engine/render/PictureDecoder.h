@@ -10,23 +10,37 @@
 // 8-bit ARGB. JPEG: grey and colour photos; a file that ends early is refused
 // rather than shown half grey.
 
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace eng {
 
 // Whether every pixel of `height` rows of `pitch` bytes in that layout has alpha 0xFF.
 bool pixelsOpaque(const void* pixels, int width, int height, int pitch);
 
+// The largest picture taken: a side of more pixels, or more pixels in all, is
+// refused at its header, before any memory is set aside for it.
+inline constexpr int kMaxPictureSide = 4096;
+inline constexpr long long kMaxPicturePixels = 4096LL * 2048;
+
 class PictureDecoder {
 public:
-    // Reads the file and its header; check isOpen().
-    explicit PictureDecoder(const std::string& path);
+    // How much of the file is read at once: all of it (fastest to decode), or only as
+    // far as the decoding library reads (enough for the header when only the size is asked).
+    enum class Reading { WholeFile, AsNeeded };
+
+    // Reads the file (or its start) and its header; check isOpen().
+    explicit PictureDecoder(const std::string& path, Reading reading = Reading::WholeFile);
+    // The same from bytes in memory.
+    explicit PictureDecoder(std::vector<unsigned char> bytes);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // False when the file cannot be read or its header is not a PNG's or a JPEG's.
+    // False when the file cannot be read, its header is not a PNG's or a JPEG's, or
+    // the picture is larger than the limits above.
     bool isOpen() const { return width_ > 0; }
     int width() const { return width_; }
     int height() const { return height_; }
@@ -47,6 +61,8 @@ public:
     struct Jpeg;
 
 private:
+    void open(std::vector<unsigned char> start, std::FILE* rest);
+
     std::string error_;
     int width_ = 0, height_ = 0;
     bool maySeeThrough_ = false;

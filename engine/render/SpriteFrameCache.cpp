@@ -7,6 +7,9 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Plist.h"
+#include "engine/base/StringFormat.h"
+#include "engine/math/Narrowing.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -55,7 +58,7 @@ bool readNumber(const PlistValue* value, float& out) {
     if (!value) return false;
     auto number = value->number();
     if (!number) return false;
-    out = float(*number);
+    out = narrowToFloat(*number);  // the range check of the frame refuses an infinity
     return true;
 }
 
@@ -102,6 +105,27 @@ bool readFrame(const PlistValue& dict, SpriteFrame& frame) {
     readNumber(dict.find("originalHeight"), oh);
     frame.originalSize = Size(std::fabs(ow), std::fabs(oh));
     return true;
+}
+
+// How far a frame's numbers may reach, in pixels: well beyond the largest picture
+// taken, so only damage is refused.
+constexpr float kMostFramePixels = 4.0f * float(kMaxPictureSide);
+
+// Which of the frame's numbers lies beyond kMostFramePixels ("" when none does).
+std::string frameOutOfRange(const SpriteFrame& frame) {
+    const struct {
+        const char* what;
+        float value;
+    } numbers[] = {
+        {"x", frame.rect.origin.x},          {"y", frame.rect.origin.y},
+        {"width", frame.rect.size.width},    {"height", frame.rect.size.height},
+        {"offset x", frame.offset.x},        {"offset y", frame.offset.y},
+        {"source width", frame.originalSize.width}, {"source height", frame.originalSize.height},
+    };
+    for (const auto& n : numbers)
+        if (!(std::fabs(n.value) <= kMostFramePixels))
+            return formatString("its %s %g, beyond %g pixels", n.what, double(n.value), double(kMostFramePixels));
+    return "";
 }
 
 std::string sheetPictureName(const PlistValue& root, const std::string& plistFile) {
@@ -154,6 +178,11 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistFile) {
         if (!readFrame(dict, frame)) {
             logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheet \"%s\": frame \"%s\" has no usable rectangle; skipped",
                      plistFile.c_str(), name.c_str());
+            continue;
+        }
+        if (std::string wild = frameOutOfRange(frame); !wild.empty()) {
+            logPrint(LogPriority::Warn, kEngineLogTag, "sprite sheet \"%s\": frame \"%s\" has %s; skipped",
+                     plistFile.c_str(), name.c_str(), wild.c_str());
             continue;
         }
         frame.texture = texture;

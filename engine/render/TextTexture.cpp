@@ -7,6 +7,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/FontFile.h"
 
 namespace eng {
 
@@ -55,6 +56,7 @@ TTF_Font* TextTextureCache::font(const std::string& fontFile, int pointSize) {
     TTF_Font* opened = nullptr;
     std::string path = FileUtils::getInstance().fullPathForFilename(fontFile);
     if (!path.empty()) {
+        reportFontFileDamage(fontFile, path);
         opened = TTF_OpenFont(path.c_str(), pointSize);
         if (!opened)
             logPrint(LogPriority::Warn, kEngineLogTag, "text: cannot open the font %s: %s", fontFile.c_str(),

@@ -54,7 +54,7 @@ public:
     static TextureCache& getInstance();
 
     // The texture of a content picture; a placeholder (logged once) when the file is
-    // missing or not a PNG or JPEG. Never nullptr. The cache keeps it.
+    // missing, not a PNG or JPEG, or too large. Never nullptr. The cache keeps it.
     Texture2D* addImage(const std::string& fileName);
     Texture2D* getTextureForKey(const std::string& fileName) const;
     void removeAllTextures();
@@ -66,7 +66,9 @@ private:
     std::map<std::string, Texture2D*> textures_;
 };
 
-// Reads the pixel size from a PNG or JPEG file header without decoding the picture.
-std::optional<Size> readImageSize(const std::string& path);
+// Reads the pixel size from a PNG or JPEG file header without decoding the picture;
+// nullopt (and in `why` the reason) when the file cannot be read, is no such picture
+// or is too large to take.
+std::optional<Size> readImageSize(const std::string& path, std::string* why = nullptr);
 
 } // namespace eng

@@ -60,7 +60,8 @@ public:
 
 private:
     // Walks the text line by line; `place` gets each known glyph with its pen position
-    // (x from the line's start, line number from the top).
+    // (x from the line's start, line number from the top, both as floats: a long text
+    // may go beyond the range of an int).
     template <class F>
     Size walk(const std::string& utf8, F&& place) const;
     void reportMissingGlyph(uint32_t id) const;
@@ -73,6 +74,7 @@ private:
     std::map<uint32_t, BitmapGlyph> glyphs_;
     std::map<uint64_t, int> kerning_;
     std::string file_;
+    int charLinesRead_ = 0;
     mutable std::set<uint32_t> reportedMissing_;
 };
 

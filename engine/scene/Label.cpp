@@ -9,6 +9,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
+#include "engine/render/FontFile.h"
 #include "engine/scene/BitmapFont.h"
 
 namespace eng {
@@ -138,6 +139,7 @@ void Label::updateContentSize() {
         setContentSize(estimateSize(text_, fontSize_));
         return;
     }
+    reportFontFileDamage(fontFile_, path);
     TTF_Font* font = openFont(path, std::max(1, int(std::lround(fontSize_))));
     setContentSize(font ? measureWithFont(font, text_) : estimateSize(text_, fontSize_));
 }

@@ -25,6 +25,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/StringFormat.h"
 #include "engine/base/SystemServices.h"
 
 #include <array>
@@ -140,7 +141,7 @@ bool parseFile(std::string_view content, std::map<std::string, std::string>& val
     if (header != expectedHeader) {
         std::string namePrefix = std::string(kFormatName) + " ";
         if (header.substr(0, namePrefix.size()) == namePrefix && headerEnd != std::string_view::npos)
-            error = "unsupported format version \"" + std::string(header.substr(namePrefix.size())) + "\"";
+            error = "unsupported format version \"" + escapedExcerpt(header.substr(namePrefix.size()), 32) + "\"";
         else if (expectedHeader.compare(0, header.size(), header) == 0 && headerEnd == std::string_view::npos)
             error = "the file ends inside the header (truncated)";
         else
@@ -203,7 +204,9 @@ bool parseFile(std::string_view content, std::map<std::string, std::string>& val
 enum class ReadOutcome { Missing, Read, Unreadable };
 
 ReadOutcome readWholeFile(const std::string& path, std::string& content, std::string& error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a FIFO put in place of the file would hold the open (and the
+    // start of the game) until a writer came; it is refused below like any non-file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return ReadOutcome::Missing;
         error = std::string("it cannot be opened: ") + std::strerror(errno);
@@ -353,6 +356,15 @@ std::string KeyValueStore::defaultPath() {
     }
     if (base == "/") base.clear();
     return base + "/scrubbleton/store";
+}
+
+std::string KeyValueStore::formatContent(const std::map<std::string, std::string>& values) {
+    return formatFile(values);
+}
+
+bool KeyValueStore::parseContent(std::string_view content, std::map<std::string, std::string>& values,
+                                 std::string& error) {
+    return parseFile(content, values, error);
 }
 
 void KeyValueStore::load() {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -26,6 +27,12 @@ public:
     const std::string& path() const;
     // The desktop default: $XDG_DATA_HOME/scrubbleton/store (else ~/.local/share/scrubbleton/store).
     static std::string defaultPath();
+
+    // The file's text for these values, and its reading back: false (and what is wrong,
+    // in a short line fit for the log) when `content` is not a whole, unchanged store file.
+    static std::string formatContent(const std::map<std::string, std::string>& values);
+    static bool parseContent(std::string_view content, std::map<std::string, std::string>& values,
+                             std::string& error);
 
 private:
     void load();

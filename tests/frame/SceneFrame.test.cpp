@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bridge/HostFlags.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -48,8 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
         BannerCase{"NoAnswer", 1.0f, 1.0f, 9, 1.0f},
         BannerCase{"FirstScene", 1.0f, 0.9f, 1, 0.9f},
         BannerCase{"LaterScene", 0.9f, 0.9f, 0, 0.9f},
-        // A factor that would fold the scene away is not applied.
-        BannerCase{"UnusableFactor", 0.0f, 0.9f, 0, 1.0f}),
+        BannerCase{"HalfTheScreen", 0.5f, 0.5f, 0, 0.5f},
+        // A factor that would fold the scene away, squash it to a line or push its
+        // buttons off the top is not applied.
+        BannerCase{"UnusableFactor", 0.0f, 0.9f, 0, 1.0f},
+        BannerCase{"BelowHalf", 0.49f, 0.9f, 0, 1.0f},
+        BannerCase{"Tiny", 1e-30f, 0.9f, 0, 1.0f},
+        BannerCase{"AboveOne", 2.0f, 0.9f, 0, 1.0f},
+        BannerCase{"Huge", 1e30f, 0.9f, 0, 1.0f},
+        BannerCase{"FirstSceneAnswersTwo", 1.0f, 2.0f, 1, 1.0f},
+        BannerCase{"Infinite", std::numeric_limits<float>::infinity(), 0.9f, 0, 1.0f},
+        BannerCase{"NotANumber", std::numeric_limits<float>::quiet_NaN(), 0.9f, 0, 1.0f}),
     [](const ::testing::TestParamInfo<BannerCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SceneFrameTest, LaterSceneStartsScalingWithinThreeFramesAndTakesOneSecond) {

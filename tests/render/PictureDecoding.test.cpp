@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,98 @@ TEST_F(PictureDecodingTest, PictureBrokenPastItsHeaderShowsTheChequerboardAndIsN
         EXPECT_EQ(log.count(file), 1) << log.all();
         EXPECT_EQ(log.count(), 1) << log.all();
     }
+}
+
+// The bytes of a file of the test folder.
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A JPEG's start: SOI and a baseline frame header of one component, as libjpeg reads them.
+std::string jpegHeader(unsigned width, unsigned height) {
+    std::string bytes = "\xFF\xD8\xFF\xC0";
+    bytes += std::string("\x00\x0B\x08", 3);
+    for (unsigned value : {height, width}) bytes += {char(value >> 8), char(value & 0xFF)};
+    bytes += std::string("\x01\x01\x11\x00", 4);
+    bytes += std::string("\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00", 10);
+    return bytes + "\xFF\xD9";
+}
+
+TEST_F(PictureDecodingTest, APictureTooLargeIsRefusedAtItsHeaderWithOneLine) {
+    TempContent content;
+    content.writePng("huge.png", 16384, 16384);
+    content.writePng("widest.png", 65535, 65535);
+    content.writePng("tall.png", 16, 4097);
+    content.writePng("square.png", 4096, 4096);  // each side is fine, the pixel count is not
+    content.write("huge.jpg", jpegHeader(5000, 40));
+    content.writePng("largest.png", 4096, 2048);
+    for (const char* file : {"huge.png", "widest.png", "tall.png", "square.png", "huge.jpg", "largest.png"}) {
+        SCOPED_TRACE(file);
+        const bool fits = std::string(file) == "largest.png";
+        LogCatcher log;
+        eng::Texture2D* texture = eng::TextureCache::getInstance().addImage(file);
+        eng::TextureCache::getInstance().addImage(file);
+        EXPECT_EQ(texture->isPlaceholder(), !fits);
+        if (!fits) {
+            EXPECT_EQ(texture->getPixelsWide(), eng::kPlaceholderSize);
+            EXPECT_EQ(log.count(), 1) << log.all();
+            EXPECT_EQ(log.count(std::string("\"") + file + "\""), 1) << log.all();
+            EXPECT_EQ(log.count("cannot be decoded"), 1) << log.all();
+            EXPECT_EQ(log.count("pixel"), 1) << log.all();
+            EXPECT_FALSE(eng::PictureDecoder(content.root() + "/" + file).isOpen());
+        } else {
+            EXPECT_EQ(texture->getPixelsWide(), 4096);
+            EXPECT_EQ(log.count(), 0) << log.all();
+        }
+    }
+}
+
+TEST_F(PictureDecodingTest, TheSizeLaidOutIsTheSizeTheDecoderGives) {
+    for (const Picture& p : pictures())
+        if (std::string(p.file) == "photo.jpg") write(p);
+    const std::string photo = bytesOf(folder() / "photo.jpg");
+    const std::string afterStart = photo.substr(2);
+    // A stuffed zero after the start, which a marker walk takes for a marker of 4 bytes,
+    // then a comment holding a frame header of 128 x 96 that the decoder skips.
+    std::string fakeFrame = std::string("\xFF\xC0\x00\x0B\x08\x00\x60\x00\x80\x01\x01\x11\x00", 13);
+    std::string comment = std::string("\xFF\xFE\x00", 3) + char(2 + 1 + fakeFrame.size()) + "x" + fakeFrame;
+    std::ofstream(folder() / "walk-differs.jpg", std::ios::binary)
+        << "\xFF\xD8" << std::string("\xFF\x00\x00\x06", 4) << comment << afterStart;
+    // Ten thousand empty comments before the frame header.
+    std::string comments;
+    for (int i = 0; i < 10001; ++i) comments += std::string("\xFF\xFE\x00\x02", 4);
+    std::ofstream(folder() / "many-comments.jpg", std::ios::binary) << "\xFF\xD8" << comments << afterStart;
+    // A second start marker, which the decoder refuses.
+    std::ofstream(folder() / "two-starts.jpg", std::ios::binary) << "\xFF\xD8" << photo;
+
+    for (const char* file : {"photo.jpg", "walk-differs.jpg", "many-comments.jpg", "two-starts.jpg"}) {
+        SCOPED_TRACE(file);
+        const std::string path = (folder() / file).string();
+        std::optional<eng::Size> laidOut = eng::readImageSize(path);
+        eng::PictureDecoder decoder(path);
+        std::vector<uint32_t> pixels(size_t(kSide) * kSide * 64);
+        bool decodes = decoder.isOpen() && decoder.width() <= kSide * 8 &&
+                       decoder.decodeInto(pixels.data(), decoder.width() * 4);
+        ASSERT_EQ(laidOut.has_value(), decodes) << decoder.error();
+        if (decodes) {
+            EXPECT_EQ(laidOut->width, float(decoder.width()));
+            EXPECT_EQ(laidOut->height, float(decoder.height()));
+            EXPECT_EQ(decoder.width(), kSide);
+        }
+    }
+    EXPECT_FALSE(eng::readImageSize((folder() / "two-starts.jpg").string()));
+    EXPECT_TRUE(eng::readImageSize((folder() / "many-comments.jpg").string()));
+}
+
+TEST_F(PictureDecodingTest, APictureThatCannotBeDecodedIsNamedForWhatHappened) {
+    TempContent content;
+    content.write("noise.png", std::string("\x89PNG\r\n\x1A\n", 8) + "garbage after the signature");
+    LogCatcher log;
+    EXPECT_TRUE(eng::TextureCache::getInstance().addImage("noise.png")->isPlaceholder());
+    EXPECT_EQ(log.count("\"noise.png\""), 1) << log.all();
+    EXPECT_EQ(log.count("cannot be decoded"), 1) << log.all();
+    EXPECT_EQ(log.count("missing"), 0) << log.all();
 }
 
 TEST_F(PictureDecodingTest, FileThatIsNoPictureIsRefusedAtItsHeader) {

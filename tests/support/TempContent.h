@@ -7,6 +7,7 @@
 //   LogCatcher logs;                     // every log line from now on, until it goes
 //   EXPECT_EQ(logs.count("fire.plist"), 1);
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,15 +46,16 @@ public:
         out << bytes;
     }
 
-    // Just enough of a PNG for its size to be read: signature and IHDR.
+    // A PNG whose header gives the size (as the decoder's header reading checks it)
+    // followed by the start of an empty pixel chunk: enough for layout, not to decode.
     void writePng(const std::string& name, unsigned width, unsigned height) const {
         std::string bytes = "\x89PNG\r\n\x1A\n";
-        bytes += std::string("\0\0\0\x0D", 4);
-        bytes += "IHDR";
+        std::string header = "IHDR";
         for (unsigned value : {width, height})
-            for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(char((value >> shift) & 0xFF));
-        bytes += std::string("\x08\x06\0\0\0", 5);
-        bytes += std::string(4, '\0');  // CRC, not checked by the size reader
+            for (int shift = 24; shift >= 0; shift -= 8) header.push_back(char((value >> shift) & 0xFF));
+        header += std::string("\x08\x06\0\0\0", 5);
+        appendChunk(bytes, header);
+        appendChunk(bytes, "IDAT");
         write(name, bytes);
     }
 
@@ -63,6 +65,20 @@ public:
     }
 
 private:
+    // Length, type and data, and the CRC-32 of type and data.
+    static void appendChunk(std::string& out, const std::string& typeAndData) {
+        const size_t length = typeAndData.size() - 4;
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(char((length >> shift) & 0xFF));
+        out += typeAndData;
+        uint32_t crc = 0xFFFFFFFFu;
+        for (unsigned char byte : typeAndData) {
+            crc ^= byte;
+            for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+        }
+        crc ^= 0xFFFFFFFFu;
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(char((crc >> shift) & 0xFF));
+    }
+
     std::string root_;
     std::string previous_;
 };

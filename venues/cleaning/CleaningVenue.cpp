@@ -7,9 +7,7 @@
 
 #include "core/GameController.h"
 #include "engine/base/Log.h"
-#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
-#include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -66,11 +64,8 @@ bool CleaningVenue::init() {
     addFixtures();
     addSiblingArrow();
 
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { onFingerMove(t); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { onFingerUp(t); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
+                      [this](eng::Touch* t) { onFingerUp(t); });
 
     SceneFrameConfig frame;
     frame.back = SceneFrameConfig::BackKey::ToLevelScreen;

@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "venues/cleaning/CleaningVenue.h"
+#include "venues/cleaning/RubStep.h"
 
 using cleaning::ToolSlot;
 
@@ -17,8 +18,6 @@ namespace {
 
 // Tools 3 and 5 are picked whatever their tag says.
 bool testsTag(ToolSlot s) { return s == ToolSlot::Tool2 || s == ToolSlot::Tool4 || s == ToolSlot::Tool1; }
-
-constexpr int kRubStep = 2;
 
 } // namespace
 
@@ -71,12 +70,12 @@ void CleaningVenue::dragTool(ToolSlot s, eng::Vec2 at) {
 void CleaningVenue::rub(size_t g, size_t k) {
     hideArrows(g, false);
     eng::Sprite* patch = groups_[g].sprites[k];
-    uint8_t opacity = patch->getOpacity();
-    if (opacity > 1) {
-        patch->setOpacity(uint8_t(opacity - kRubStep));
+    switch (cleaning::stepOpacity(*patch, cleaning::kRubStep)) {
+    case cleaning::StepResult::Stepped:
         if (const char* line = def_.groups[g].rubLogLine) eng::logPrint(eng::LogPriority::Debug, def_.name, "%s", line);
-    } else if (opacity == 1) {
-        finishSprite(g, k);
+        break;
+    case cleaning::StepResult::Finishes: finishSprite(g, k); break;
+    case cleaning::StepResult::Beyond: break;
     }
 }
 

@@ -579,7 +579,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
             if (!undecodable)
                 fresh->texture = decodedStraightIn(renderer_, decoder, layout, software_, fresh->opaque, undecodable);
             if (undecodable) {
-                FileUtils::getInstance().reportMissing(texture->getFileName(), "undecodable picture");
+                FileUtils::getInstance().reportUndecodable(texture->getFileName(), decoder.error());
             } else {
                 fresh->width = decoder.width();
                 fresh->height = decoder.height();

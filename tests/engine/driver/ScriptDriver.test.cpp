@@ -1,5 +1,7 @@
 #include "engine/driver/ScriptDriver.h"
 
+#include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -144,6 +146,7 @@ TEST_F(ScriptDriverTest, MalformedLineStopsTheRunNamingIt) {
         "wait 0x10",     "down 1",      "down 1 2 3", "move a 2", "up 1 b",     "cancel",
         "key",           "key back",    "key 99999999999", "store-get", "store-get a b", "store-set",
         "dump now",      "quit now",    "shot",      "frames 999999999999",
+        "down 1e400 2",  "up 1 -1e309",
     };
     for (const char* line : bad) {
         out.clear();
@@ -155,6 +158,32 @@ TEST_F(ScriptDriverTest, MalformedLineStopsTheRunNamingIt) {
     }
     // A malformed line does not launch the game, even one of a launching command.
     EXPECT_EQ(launches, 0);
+}
+
+TEST_F(ScriptDriverTest, TheMessageOfAMalformedLineShowsItsControlBytesEscaped) {
+    const std::string line = std::string("jump \x1B[2J\x07 x", 12) + '\0' + "\x7F\\";
+    EXPECT_EQ(run("echo first\n" + line + "\n"), 2);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1], "error: line 2 \"jump \\x1B[2J\\x07 x\\x00\\x7F\\\\\": unknown command jump");
+    EXPECT_TRUE(std::none_of(out[1].begin(), out[1].end(),
+                             [](char c) { return static_cast<unsigned char>(c) < 0x20; }));
+}
+
+TEST_F(ScriptDriverTest, TinyCoordinatesAreNumbersAndTheFrameCountOfAnyTimeIsDefined) {
+    EXPECT_EQ(run("down 5e-324 1e-310\nup -1e-320 2.5e-308\n"), 0);
+    EXPECT_EQ(probe.events, (std::vector<std::string>{"began 0 0 0 @0", "ended 0 -0 0 @0"}));
+
+    struct Case {
+        double seconds;
+        unsigned long frames;
+    };
+    const unsigned long most = std::numeric_limits<unsigned long>::max();
+    const Case cases[] = {
+        {1e15, 60000000000000000ul}, {3.1e17, most}, {1e300, most},
+        {std::numeric_limits<double>::infinity(), most}, {std::numeric_limits<double>::quiet_NaN(), 0},
+        {-1e300, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ScriptDriver::framesForSeconds(c.seconds), c.frames) << c.seconds;
 }
 
 TEST_F(ScriptDriverTest, CommentsAndBlankLinesAreSkipped) {

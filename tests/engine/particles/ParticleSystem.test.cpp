@@ -104,6 +104,45 @@ TEST(ParticleConfig, BringsWildValuesIntoRange) {
     EXPECT_EQ(config->speed, 42);
 }
 
+TEST(ParticleConfig, ANumberFarOutOfRangeKeepsTheDefaultAndIsNamed) {
+    struct Case {
+        const char* key;
+        const char* value;
+        float ParticleConfig::*field;  // nullptr: read through `read`
+        int (*read)(const ParticleConfig&);
+        double expected;
+    };
+    const ParticleConfig defaults;
+    const Case cases[] = {
+        {"emitterType", "<real>7777777710</real>", nullptr, [](const ParticleConfig& c) { return c.emitterType; },
+         double(defaults.emitterType)},
+        {"emitterType", "<integer>-3</integer>", nullptr, [](const ParticleConfig& c) { return c.emitterType; },
+         double(defaults.emitterType)},
+        {"blendFuncSource", "<real>1e10</real>", nullptr, [](const ParticleConfig& c) { return c.blendSource; },
+         double(defaults.blendSource)},
+        {"blendFuncDestination", "<real>-1</real>", nullptr,
+         [](const ParticleConfig& c) { return c.blendDestination; }, double(defaults.blendDestination)},
+        {"maxParticles", "<real>1e30</real>", nullptr, [](const ParticleConfig& c) { return c.maxParticles; },
+         double(defaults.maxParticles)},
+        {"speed", "<real>1e300</real>", &ParticleConfig::speed, nullptr, double(defaults.speed)},
+        {"particleLifespan", "<real>-1e38</real>", &ParticleConfig::life, nullptr, double(defaults.life)},
+        {"startParticleSize", "<string>3e38</string>", &ParticleConfig::startSize, nullptr,
+         double(defaults.startSize)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.value);
+        std::vector<std::string> warnings;
+        std::string error;
+        auto config = eng::parseParticleConfig(description({{c.key, c.value}, {"angle", real(45)}}), &error, &warnings);
+        ASSERT_TRUE(config) << error;
+        double got = c.field ? double((*config).*c.field) : double(c.read(*config));
+        EXPECT_EQ(got, c.expected);
+        EXPECT_EQ(config->angle, 45) << "the other keys are still read";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(std::string("\"") + c.key + "\""), std::string::npos) << warnings[0];
+    }
+}
+
 TEST(ParticleConfig, RefusesWhatIsNotADescription) {
     struct Case {
         std::string text;
@@ -368,6 +407,16 @@ TEST_F(ParticleSystemTest, BadDescriptionsGiveADefaultEmitterAndOneLine) {
         EXPECT_FALSE(system->isActive());
         system->removeFromParent();
     }
+}
+
+TEST_F(ParticleSystemTest, AnOutOfRangeNumberIsLoggedWithTheFileTheKeyAndTheValue) {
+    content.write("wild.plist", description({{"emitterType", "<real>7777777710</real>"}, {"maxParticles", real(40)}}));
+    ParticleSystem* system = ParticleSystem::create("wild.plist");
+    scene->addChild(system);
+    EXPECT_EQ(logs.count(), 1) << logs.all();
+    EXPECT_EQ(logs.count("\"wild.plist\": \"emitterType\" is 7777777710"), 1) << logs.all();
+    EXPECT_EQ(system->getConfig().emitterType, 0);
+    EXPECT_EQ(system->getConfig().maxParticles, 40);
 }
 
 TEST_F(ParticleSystemTest, ThePictureComesFromTheDescriptionsFolder) {

@@ -139,6 +139,26 @@ TEST_F(SpriteFrameCacheTest, SkipsOnlyTheFramesWithoutARectangle) {
     }
 }
 
+TEST_F(SpriteFrameCacheTest, SkipsFramesWhoseNumbersReachFarBeyondAnyPictureNamingThem) {
+    content.writePng("w.png", 64, 64);
+    content.write("w.plist",
+                  sheet("<key>good.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>"
+                        "<key>wide.png</key><dict><key>frame</key><string>{{0,0},{3e38,8}}</string></dict>"
+                        "<key>far.png</key><dict><key>x</key><real>-1e300</real><key>y</key><real>0</real>"
+                        "<key>width</key><real>4</real><key>height</key><real>4</real></dict>"
+                        "<key>shifted.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string>"
+                        "<key>offset</key><string>{70000,0}</string></dict>",
+                        meta("<key>textureFileName</key><string>w.png</string>")));
+    EXPECT_EQ(cache.addSpriteFramesWithFile("w.plist"), 1);
+    EXPECT_NE(cache.getSpriteFrameByName("good.png"), nullptr);
+    const std::pair<const char*, const char*> wild[] = {
+        {"wide.png", "its width 3e+38"}, {"far.png", "its x -inf"}, {"shifted.png", "its offset x 70000"}};
+    for (const auto& [frame, what] : wild) {
+        EXPECT_EQ(cache.getSpriteFrameByName(frame), nullptr) << frame;
+        EXPECT_EQ(logs.count(std::string("\"w.plist\": frame \"") + frame + "\" has " + what), 1) << logs.all();
+    }
+}
+
 TEST_F(SpriteFrameCacheTest, SpritesShowTheirFrame) {
     content.writePng("atlas.png", 256, 256);
     content.write("atlas.plist", sheet("<key>star.png</key><dict><key>frame</key><string>{{16,32},{40,24}}</string>"

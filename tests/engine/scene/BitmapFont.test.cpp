@@ -125,12 +125,67 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFont{"common lineHeight=tall\n", "lineHeight is not a number"},
                       BadFont{"common lineHeight=20\nchar x=1\n", "line 2: char line without id"},
                       BadFont{"common lineHeight=20\nchar id=65 xadvance=ten\n", "line 2: char line with a value"},
-                      BadFont{"common lineHeight=20\nchar id=65 width=-3\n", "negative size"},
                       BadFont{"common lineHeight=20\npage id=0\n", "page line without a file"},
-                      BadFont{"common lineHeight=20\npage id=99999 file=\"a.png\"\n", "without a usable id"},
                       BadFont{"common lineHeight=20\nkerning first=65 amount=1x\n", "kerning line"},
                       BadFont{"BMF\x03\x01\x02", "binary"},
                       BadFont{"<?xml version=\"1.0\"?><font></font>", "XML"}));
+
+TEST(BitmapFont, ANumberOutOfRangeIsNamedAndKeepsItsDefault) {
+    struct Case {
+        const char* text;
+        const char* logged;
+        size_t glyphs;
+        int advanceOfA;  // -1: no glyph A
+    };
+    const Case cases[] = {
+        {"common lineHeight=20\nchar id=65 width=-3 xadvance=4\n", "char width=-3 is outside 0 to 4096; using 0", 1, 4},
+        {"common lineHeight=20\nchar id=65 xadvance=2147483647\n", "xadvance=2147483647", 1, 0},
+        {"common lineHeight=20\nchar id=65 xadvance=7\nchar id=9999999 xadvance=3\n", "id=9999999", 1, 7},
+        {"common lineHeight=20\npage id=99999 file=\"a.png\"\nchar id=65\n", "page id=99999", 1, 0},
+        {"common lineHeight=20\nchar id=65 page=300\n", "page=300", 1, 0},
+        {"common lineHeight=99999\nchar id=65 xadvance=1\n", "lineHeight=99999", 1, 1},
+        {"common lineHeight=20\nchar id=65 xadvance=1\nkerning first=-7 second=65 amount=3\n", "first=-7", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        scrubtest::LogCatcher logs;
+        std::string error;
+        auto font = BitmapFont::parse(c.text, "wild.fnt", &error);
+        ASSERT_TRUE(font) << error;
+        EXPECT_EQ(logs.count(), 1) << logs.all();
+        EXPECT_EQ(logs.count(std::string("\"wild.fnt\" line ")), 1) << logs.all();
+        EXPECT_EQ(logs.count(c.logged), 1) << logs.all();
+        EXPECT_EQ(font->getGlyphCount(), c.glyphs);
+        const eng::BitmapGlyph* a = font->getGlyph('A');
+        EXPECT_EQ(a ? a->xadvance : -1, c.advanceOfA);
+        EXPECT_LE(font->getLineHeight(), 4096);
+        EXPECT_EQ(font->getKerning('A', 'A'), 0);
+    }
+}
+
+TEST(BitmapFont, AFileCutShortLoadsWhatItHoldsAndSaysSo) {
+    const std::string whole =
+        "common lineHeight=20\nchars count=3\n"
+        "char id=65 xadvance=10\nchar id=66 xadvance=12\nchar id=67 xadvance=14\n";
+    for (size_t cut : {whole.find("char id=66"), whole.find("char id=67")}) {
+        scrubtest::LogCatcher logs;
+        auto font = BitmapFont::parse(whole.substr(0, cut), "cut.fnt", nullptr);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(logs.count("\"cut.fnt\" announces 3 characters but holds"), 1) << logs.all();
+        EXPECT_EQ(font->measure("A").width, 10);
+    }
+    scrubtest::LogCatcher logs;
+    ASSERT_TRUE(BitmapFont::parse(whole, "whole.fnt", nullptr));
+    EXPECT_EQ(logs.count(), 0) << logs.all();
+}
+
+TEST(BitmapFont, AVeryLongTextMeasuresWithoutOverflow) {
+    auto font = BitmapFont::parse("common lineHeight=4096\nchar id=65 xadvance=4096\n", "wide.fnt", nullptr);
+    ASSERT_TRUE(font);
+    const std::string text(600000, 'A');
+    EXPECT_FLOAT_EQ(font->measure(text).width, 600000.0f * 4096.0f);
+    EXPECT_FLOAT_EQ(font->measure(std::string(600000, '\n')).height, 600001.0f * 4096.0f);
+}
 
 TEST(BitmapFont, LoadsContentFilesOnceAndRemembersFailures) {
     scrubtest::TempContent content;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/scene/BitmapFont.h"
 #include "tests/support/EngineTest.h"
@@ -125,6 +126,23 @@ TEST_F(LabelTest, TrueTypeTextIsMeasuredWithTheFont) {
     Label* big = Label::createWithTTF("ab", "Mono.ttf", 60);
     EXPECT_NEAR(big->getContentSize().width / two.width, 2.0f, 0.1f);
     EXPECT_EQ(logs.count(), 0) << logs.all();
+}
+
+TEST_F(LabelTest, ATrueTypeFontCutShortIsNamedOnce) {
+    if (!std::filesystem::exists(kSansPath)) GTEST_SKIP() << "fonts-dejavu-core is not installed";
+    std::ifstream in(kSansPath, std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    content.write("Whole.ttf", whole);
+    content.write("Half.ttf", whole.substr(0, whole.size() / 2));
+    content.write("Header.ttf", whole.substr(0, 40));
+    for (const char* file : {"Whole.ttf", "Half.ttf", "Header.ttf"}) {
+        SCOPED_TRACE(file);
+        logs.clear();
+        Label::createWithTTF("Tidy up", file, 24);
+        Label::createWithTTF("again", file, 30);
+        const bool cut = std::string(file) != "Whole.ttf";
+        EXPECT_EQ(logs.count(std::string("font \"") + file + "\" is damaged"), cut ? 1 : 0) << logs.all();
+    }
 }
 
 TEST_F(LabelTest, TextColourSetsColourAndOpacity) {

@@ -13,11 +13,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -260,6 +263,47 @@ TEST_F(KeyValueStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
     }
     EXPECT_TRUE(fs::is_directory(storePath() + ".corrupt-" + std::to_string(kFixedNow) + "/inner"));
     EXPECT_EQ(eng::KeyValueStore(storePath()).getString("level", ""), "3");
+}
+
+TEST_F(KeyValueStoreTest, AFifoInPlaceOfTheFileIsMovedAsideWithoutWaitingForAWriter) {
+    ASSERT_EQ(::mkfifo(storePath().c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [&] {
+        eng::KeyValueStore store(storePath());
+        return store.getString("level", "default");
+    });
+    if (opened.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        // Let the blocked open through so that the test ends.
+        int writer = ::open(storePath().c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0) writer = ::open((storePath() + ".corrupt-" + std::to_string(kFixedNow)).c_str(), O_WRONLY);
+        if (writer >= 0) ::close(writer);
+        FAIL() << "opening the store waits on the FIFO";
+    }
+    EXPECT_EQ(opened.get(), "default");
+    EXPECT_EQ(warningsNaming("not a regular file"), 1);
+    struct stat aside {};
+    ASSERT_EQ(::lstat((storePath() + ".corrupt-" + std::to_string(kFixedNow)).c_str(), &aside), 0);
+    EXPECT_TRUE(S_ISFIFO(aside.st_mode));
+    EXPECT_FALSE(fs::exists(storePath()));
+}
+
+TEST_F(KeyValueStoreTest, TheDamageIsLoggedWithAShortEscapedExcerpt) {
+    std::string junk = "eng-key-value-store ";
+    for (int i = 0; i < 5 * 1024 * 1024; ++i) junk.push_back(static_cast<char>((i * 131 + 7) & 0xFF));
+    junk.push_back('\n');
+    // The junk must reach the message that quotes the header.
+    junk[20] = '\x1B';
+    std::replace(junk.begin() + 21, junk.end() - 1, '\n', 'n');
+    writeFile(storePath(), junk);
+
+    eng::KeyValueStore store(storePath());
+    ASSERT_EQ(warningsNaming("unsupported format version"), 1);
+    for (const auto& line : logs_.lines()) {
+        SCOPED_TRACE(line.message.substr(0, 300));
+        EXPECT_LT(line.message.size(), 400u);
+        EXPECT_TRUE(std::none_of(line.message.begin(), line.message.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x20; }));
+    }
+    EXPECT_EQ(warningsNaming("\"\\x1B"), 1);
 }
 
 TEST_F(KeyValueStoreTest, LeftoverTemporaryFilesAreIgnoredAndRemovedOnOpen) {

@@ -19,8 +19,8 @@ using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
 constexpr float kBanner = 0.9f;
-// The car decoration asked for: built where it exists, logged where it does not yet.
-constexpr const char* kNextSceneAsked[] = {"createScene: scene 19", "scene CarDecoration"};
+// The next arrow's way on: the car decoration starts.
+constexpr const char* kNextSceneStarted = "scene CarDecoration";
 
 // The garage seen through the driver: the last dump, and touches at scene points.
 class GarageDriver {
@@ -71,7 +71,7 @@ public:
         for (const std::string& l : game_.lines()) n += l.find(text) != std::string::npos;
         return n;
     }
-    int nextSceneAsked() const { return linesContaining(kNextSceneAsked[0]) + linesContaining(kNextSceneAsked[1]); }
+    int nextSceneAsked() const { return linesContaining(kNextSceneStarted); }
 
 private:
     GameProcess game_;

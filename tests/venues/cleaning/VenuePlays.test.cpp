@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/GameProcess.h"
-#include "tests/venues/cleaning/SceneDumpReader.h"
+#include "tests/venues/cleaning/DriverPlayer.h"
 #include "venues/cleaning/BasketBall.h"
 #include "venues/cleaning/BedRoom.h"
 #include "venues/cleaning/CleaningVenue.h"
@@ -31,6 +30,10 @@ namespace {
 using cleaning::ToolSlot;
 using cleaning::VenueDef;
 using scrubtest::GameProcess;
+using venuetest::childWithImage;
+using venuetest::DriverPlayer;
+using venuetest::near;
+using venuetest::placeLayer;
 using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
@@ -72,55 +75,6 @@ const PlayCase kPlays[] = {
      {60, 440}},
 };
 
-// The game in a pipe, seen through its dumps.
-class DriverPlayer {
-public:
-    explicit DriverPlayer(const std::string& store) : game_({"--store", store}) {}
-    GameProcess& game() { return game_; }
-
-    SceneDump dump() {
-        game_.send("dump");
-        SceneDump d = venuetest::readSceneDump(game_.readLineStartingWith("dump "));
-        EXPECT_TRUE(d.ok) << d.error;
-        return d;
-    }
-    void send(const std::string& lines) { game_.send(lines); }
-    void down(float x, float y) { send(touch("down", x, y)); }
-    void move(float x, float y) { send(touch("move", x, y)); }
-    void up(float x, float y) { send(touch("up", x, y)); }
-    void tap(const DumpedNode& n) {
-        down(n.midX(), n.midY());
-        up(n.midX(), n.midY());
-        send("frames 1");
-    }
-    // Reads on until the game reports this scene; false when it never comes.
-    bool reach(const std::string& scene) { return !game_.readLineStartingWith("scene " + scene, 30).empty(); }
-    int linesSaying(const std::string& line) const {
-        int n = 0;
-        for (const std::string& l : game_.lines()) n += l == line;
-        return n;
-    }
-
-    static std::string touch(const char* what, float x, float y) {
-        return std::string(what) + " " + std::to_string(x) + " " + std::to_string(y);
-    }
-
-private:
-    GameProcess game_;
-};
-
-// The place's own layer in a dump (its name is the class name).
-const DumpedNode* placeLayer(const SceneDump& d, const std::string& name) {
-    return d.tree.find([&](const DumpedNode& n) { return n.type == "Layer" && n.name == name; });
-}
-
-const DumpedNode* childWithImage(const DumpedNode& layer, const std::string& image) {
-    auto found = layer.childrenWhere([&](const DumpedNode& n) { return n.image == image; });
-    return found.empty() ? nullptr : found.front();
-}
-
-bool near(float a, float b) { return std::fabs(a - b) < 0.05f; }
-
 class VenuePlayTest : public ::testing::TestWithParam<PlayCase> {
 protected:
     void SetUp() override { scratch_ = GameProcess::scratchDir(); }
@@ -136,17 +90,7 @@ TEST_P(VenuePlayTest, FromTheTitleScreenToTheCelebration) {
     ASSERT_TRUE(player.game().started());
 
     // ---- the way there: title screen, map, hub ----------------------------
-    player.send("wait 2.1");
-    ASSERT_TRUE(player.reach("MainScreen"));
-    player.send("wait 0.6");
-    {
-        SceneDump d = player.dump();
-        const DumpedNode* play = d.tree.find([](const DumpedNode& n) { return n.image == "play-btn.png"; });
-        ASSERT_NE(play, nullptr);
-        player.tap(*play);
-    }
-    ASSERT_TRUE(player.reach("LevelScreen"));
-    player.send("wait 2.5");  // the map has zoomed out
+    ASSERT_NO_FATAL_FAILURE(player.walkToMap());
     for (const Stop& stop : c.route) {
         SceneDump d = player.dump();
         const DumpedNode* target = d.tree.find([&](const DumpedNode& n) {

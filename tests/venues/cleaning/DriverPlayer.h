@@ -1,0 +1,76 @@
+#pragma once
+// The game in a pipe, seen through its dumps: a player that decides each touch
+// from the last dump, for the plays of the places through the headless driver.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/support/GameProcess.h"
+#include "tests/venues/cleaning/SceneDumpReader.h"
+
+namespace venuetest {
+
+class DriverPlayer {
+public:
+    explicit DriverPlayer(const std::string& store) : game_({"--store", store}) {}
+    scrubtest::GameProcess& game() { return game_; }
+
+    SceneDump dump() {
+        game_.send("dump");
+        SceneDump d = readSceneDump(game_.readLineStartingWith("dump "));
+        EXPECT_TRUE(d.ok) << d.error;
+        return d;
+    }
+    void send(const std::string& lines) { game_.send(lines); }
+    void down(float x, float y) { send(touch("down", x, y)); }
+    void move(float x, float y) { send(touch("move", x, y)); }
+    void up(float x, float y) { send(touch("up", x, y)); }
+    void tap(const DumpedNode& n) {
+        down(n.midX(), n.midY());
+        up(n.midX(), n.midY());
+        send("frames 1");
+    }
+    // Reads on until the game reports this scene; false when it never comes.
+    bool reach(const std::string& scene) { return !game_.readLineStartingWith("scene " + scene, 30).empty(); }
+    int linesSaying(const std::string& line) const {
+        int n = 0;
+        for (const std::string& l : game_.lines()) n += l == line;
+        return n;
+    }
+    // From the start of the game through the title screen's play button to the
+    // venue map, zoomed out and ready for a tap (a fatal failure when not).
+    void walkToMap() {
+        send("wait 2.1");
+        ASSERT_TRUE(reach("MainScreen"));
+        send("wait 0.6");
+        SceneDump d = dump();
+        const DumpedNode* play = d.tree.find([](const DumpedNode& n) { return n.image == "play-btn.png"; });
+        ASSERT_NE(play, nullptr);
+        tap(*play);
+        ASSERT_TRUE(reach("LevelScreen"));
+        send("wait 2.5");  // the map has zoomed out
+    }
+
+    static std::string touch(const char* what, float x, float y) {
+        return std::string(what) + " " + std::to_string(x) + " " + std::to_string(y);
+    }
+
+private:
+    scrubtest::GameProcess game_;
+};
+
+// The place's own layer in a dump (its name is the class name).
+inline const DumpedNode* placeLayer(const SceneDump& d, const std::string& name) {
+    return d.tree.find([&](const DumpedNode& n) { return n.type == "Layer" && n.name == name; });
+}
+
+inline const DumpedNode* childWithImage(const DumpedNode& layer, const std::string& image) {
+    auto found = layer.childrenWhere([&](const DumpedNode& n) { return n.image == image; });
+    return found.empty() ? nullptr : found.front();
+}
+
+inline bool near(float a, float b) { return std::fabs(a - b) < 0.05f; }
+
+} // namespace venuetest

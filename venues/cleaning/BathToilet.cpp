@@ -1,0 +1,161 @@
+// The toilet close-up, in five steps: the bottle dropped onto the marker pours
+// blue liquid in; the brush rubs foam into it; the flush washes the bowl; the
+// spray dropped onto the marker; the cloth wipes the last stain off the lid.
+
+#include <cstdio>
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "venues/cleaning/BathRoom.h"
+#include "venues/cleaning/RoomSteps.h"
+
+using namespace bath;
+using roomsteps::touches;
+
+void BathRoom::buildToilet() {
+    const eng::Vec2 c = centre();
+    const eng::Vec2 waiting = c + eng::Vec2(400, 0);
+    toilet_.background = addHidden("ToiletSeat_bg.jpg", c, 10);
+    toilet_.bowl = addHidden("ToiletSeat_1.png", c, 10);
+    const float dirtY[6] = {-105, -90, 126, -105, -105, -60};
+    for (int i = 0; i < 6; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "ToiletSeat_%d.png", 18 + i);
+        toilet_.dirt[i] = addHidden(name, c + eng::Vec2(0, dirtY[i]), 11);
+    }
+    toilet_.liquid = addHidden("ToiletSeat_6.png", c + eng::Vec2(0, -80), 12);
+    toilet_.liquid->setOpacity(0);
+    toilet_.foam = addHidden("ToiletSeat_14.png", c + eng::Vec2(0, -90), 12);
+    toilet_.foam->setOpacity(0);
+    toilet_.flush = addHidden("ToiletSeat_15.png", c + eng::Vec2(-130, 100), 12);
+    toilet_.bottle = addHidden("ToiletSeat_8.png", waiting, 12);
+    toilet_.brush = addHidden("ToiletSeat_9.png", waiting, 13);
+    // The brush rubs with a single point: its box stays at scale 0 for good.
+    toilet_.brushBox = addHidden("CloseNormal.png", c + eng::Vec2(400, 20), 13);
+    toilet_.brushBox->setOpacity(0);
+    toilet_.spray = addHidden("ToiletSeat_10.png", waiting, 13);
+    toilet_.cloth = addHidden("ToiletSeat_11.png", waiting, 13);
+}
+
+void BathRoom::openToilet() {
+    roomsteps::showNow({toilet_.bowl, toilet_.background});
+    setFixturesShown(false, 0);
+    for (eng::Sprite* d : toilet_.dirt) d->setScale(1);
+    roomsteps::showNow({toilet_.bottle, toilet_.liquid, toilet_.flush});
+    room_.marker->stopAllActions();
+    room_.marker->setLocalZOrder(12);
+    room_.marker->setPosition(centre() + eng::Vec2(120, -20));
+    room_.marker->setScale(1);
+    touch_state = kToiletBottle;
+}
+
+// Before the room's tools: the brush.
+void BathRoom::pickToiletTools(eng::Vec2 at) {
+    if (!touches(toilet_.brush, at)) return;
+    toilet_.brush->setPosition(at);
+    toilet_.brushBox->setPosition(at);
+    touch_state = kToiletBrush;
+}
+
+// After the room's tools: the bottle, the spray, the cloth and the flush.
+void BathRoom::pickToiletLate(eng::Vec2 at) {
+    if (touches(toilet_.bottle, at)) touch_state = kToiletBottle;
+    if (touches(toilet_.spray, at) && toilet_.spray->getTag() != 1 && room_.marker->getTag() != 1) {
+        room_.marker->setLocalZOrder(13);
+        touch_state = kToiletSpray;
+    }
+    if (touches(toilet_.cloth, at)) touch_state = kToiletCloth;
+    // Once the spray is used the flush has done its work: a second press must not
+    // bring the spray back.
+    if (touches(toilet_.flush, at) && toilet_.brushBox->getTag() == 1 && toilet_.spray->getTag() != 1) {
+        for (eng::Sprite* s : {toilet_.dirt[0], toilet_.dirt[1], toilet_.dirt[3], toilet_.dirt[4], toilet_.dirt[5],
+                               toilet_.foam, toilet_.liquid})
+            s->runAction(eng::Spawn::create(eng::ScaleTo::create(1, 0), eng::FadeTo::create(1, 0),
+                                            eng::RotateBy::create(2, 720)));
+        room_.marker->stopAllActions();
+        room_.marker->setScale(1);
+        room_.marker->setLocalZOrder(13);
+        room_.sprayEmitter->setLocalZOrder(14);
+        room_.marker->setPosition(centre() + eng::Vec2(130, 100));
+        roomsteps::pulseForever(room_.marker, 1.0f, 1.4f);
+        toilet_.spray->setScale(1);
+    }
+}
+
+void BathRoom::dragToilet(eng::Vec2 at) {
+    switch (touch_state) {
+    case kToiletBottle: {
+        room_.arrows[0]->stopAllActions();
+        room_.arrows[0]->setScale(0);
+        eng::Sprite* bottle = toilet_.bottle;
+        if (bottle->getTag() == 1) {
+            bottle->setPosition(at);
+            return;
+        }
+        if (!roomsteps::dragOntoTarget(bottle, room_.marker, at)) return;
+        bottle->setRotation(-90);
+        toilet_.liquid->runAction(eng::FadeTo::create(2, 255));
+        touch_state = kIdle;
+        bottle->setTag(1);
+        bottle->stopAllActions();
+        room_.marker->stopAllActions();
+        roomsteps::hideAfter(2, {bottle, room_.marker});
+        toilet_.brush->setScale(1);
+        burstAt(centre());
+        return;
+    }
+    case kToiletBrush: {
+        toilet_.brush->setPosition(at);
+        toilet_.foam->setScale(1);
+        eng::Sprite* box = toilet_.brushBox;
+        box->setOpacity(200);
+        box->setPosition(at + eng::Vec2(-20, 30));
+        if (box->getTag() == 1 || !toilet_.liquid->getBoundingBox().containsPoint(box->getPosition())) return;
+        if (roomsteps::rubIn(toilet_.foam) != roomsteps::Rub::Finished) return;
+        roomsteps::hideNow({toilet_.brush, box});
+        box->setTag(1);
+        room_.marker->setPosition(toilet_.flush->getPosition());
+        room_.marker->stopAllActions();
+        room_.marker->setScale(1);
+        roomsteps::pulseForever(room_.marker, 1.0f, 1.4f);
+        burstAt(toilet_.foam->getPosition());
+        touch_state = kIdle;
+        return;
+    }
+    case kToiletSpray: {
+        if (toilet_.spray->getTag() == 1 || !roomsteps::dragOntoTarget(toilet_.spray, room_.marker, at)) return;
+        room_.marker->stopAllActions();
+        room_.marker->setScale(0);
+        touch_state = kIdle;
+        toilet_.spray->setTag(1);
+        room_.sprayEmitter->setPosition(centre() + eng::Vec2(95, 134));
+        room_.sprayEmitter->resetSystem();
+        roomsteps::hideAfter(2, {toilet_.spray});
+        roomsteps::showAfter(2, {toilet_.cloth});
+        burstAt(centre());
+        return;
+    }
+    case kToiletCloth: {
+        toilet_.cloth->setPosition(at);
+        eng::Sprite* stain = toilet_.dirt20();
+        if (!toilet_.cloth->getBoundingBox().intersectsRect(stain->getBoundingBox())) return;
+        if (roomsteps::rubOut(stain) != roomsteps::Rub::Finished) return;
+        stain->setOpacity(0);
+        roomsteps::hideNow({toilet_.brush, toilet_.cloth});
+        roomsteps::hideAfter(3, {toilet_.brushBox});
+        toilet_.brushBox->setTag(1);
+        roomsteps::hideAfter(3, {room_.marker, toilet_.flush, toilet_.bowl, toilet_.background});
+        setFixturesShown(true, 3);
+        for (eng::Sprite* d : toilet_.dirt) roomsteps::hideAfter(3, {d});
+        burstAt(toilet_.dirt[0]->getPosition());
+        roomsteps::hideAfter(3, {toilet_.bottle, toilet_.liquid});
+        toilet_.bottle->setTag(1);
+        roomsteps::pointArrowAt(room_.arrows[0], room_.fixtures[5]->getPosition(), 3);
+        touch_state = kIdle;
+        return;
+    }
+    default: return;
+    }
+}

@@ -1,0 +1,108 @@
+// The bathtub close-up: the bottle dropped onto the marker, the brush rubs foam
+// in, a tap on marker B lets the water in, and once it is in a tap on marker A
+// drains the tub and ends the bathroom.
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "venues/cleaning/BathRoom.h"
+#include "venues/cleaning/RoomSteps.h"
+
+using namespace bath;
+using roomsteps::touches;
+
+void BathRoom::buildTub() {
+    const eng::Vec2 c = centre();
+    tub_.background = addHidden("BathTub_bg.jpg", c, 40);
+    tub_.tub = addHidden("BathTub_1.png", c, 41);
+    tub_.grime = addHidden("BathTub_2.png", c + eng::Vec2(0, 10), 41);
+    tub_.hair = addHidden("BathTub_3.png", c, 41);
+    tub_.liquid = addHidden("BathTub_5.png", tub_.tub->getPosition(), 41);
+    tub_.foam = addHidden("BathTub_10.png", tub_.tub->getPosition(), 41);
+    tub_.tap = addHidden("BathTub_6.png", c + eng::Vec2(70, 105), 42);
+    tub_.water = addHidden("BathTub_11.png", c, 42);
+    // The two second markers are invisible tap zones.
+    tub_.markerA = addHidden("showPoint2.png", c + eng::Vec2(25, 140), 42);
+    tub_.markerB = addHidden("showPoint2.png", c + eng::Vec2(120, 140), 42);
+    for (eng::Sprite* s : {tub_.liquid, tub_.foam, tub_.water, tub_.markerA, tub_.markerB}) s->setOpacity(0);
+    tub_.bottle = addHidden("BathTub_8.png", c + eng::Vec2(400, 0), 43);
+    tub_.brush = addHidden("BathTub_9.png", c + eng::Vec2(400, 0), 42);
+}
+
+// The fixture, the two tools and the two second markers, in that order.
+void BathRoom::pickTub(eng::Vec2 at) {
+    roomsteps::openTapped(tubDoor_, at);
+    if (touches(tub_.bottle, at) && tub_.bottle->getTag() != 1) {
+        eng::Sprite* marker = room_.marker;
+        marker->setLocalZOrder(42);
+        marker->setPosition(centre() + eng::Vec2(130, 100));
+        marker->setScale(1);
+        marker->stopAllActions();
+        roomsteps::pulseForever(marker, 1.0f, 1.4f);
+        touch_state = kTubBottle;
+    }
+    if (touches(tub_.brush, at)) touch_state = kTubBrush;
+    if (touches(tub_.markerB, at) && tub_.markerB->getTag() != 1) {
+        tub_.water->setScale(1);
+        tub_.water->runAction(eng::FadeTo::create(3, 255));
+        tub_.markerA->setScale(1);
+        tub_.markerB->setTag(1);
+        roomsteps::pointArrowAt(room_.arrows[0], tub_.markerA->getPosition(), 3);
+    }
+    // Marker A drains the tub once the water is in (its fade is over).
+    if (touches(tub_.markerA, at) && tub_.markerB->getTag() == 1 && tub_.markerA->getTag() != 1 &&
+        tub_.water->getNumberOfRunningActions() == 0)
+        finishTub();
+}
+
+void BathRoom::openTub() {
+    roomsteps::showNow({tub_.background, tub_.tub, tub_.grime, tub_.hair, tub_.tap, tub_.bottle});
+}
+
+void BathRoom::dragTub(eng::Vec2 at) {
+    if (touch_state == kTubBottle) {
+        eng::Sprite* bottle = tub_.bottle;
+        tub_.liquid->setScale(1);
+        room_.arrows[0]->stopAllActions();
+        room_.arrows[0]->setScale(0);
+        if (bottle->getTag() == 1 || !roomsteps::dragOntoTarget(bottle, room_.marker, at)) return;
+        burstAt(centre());
+        bottle->setRotation(-90);
+        touch_state = kIdle;
+        bottle->setTag(1);
+        tub_.liquid->runAction(eng::FadeTo::create(2, 255));
+        room_.marker->stopAllActions();
+        roomsteps::hideAfter(3, {bottle});
+        roomsteps::hideAfter(1, {room_.marker});
+        roomsteps::showAfter(3, {tub_.brush});
+        return;
+    }
+    tub_.brush->setPosition(at);
+    tub_.foam->setScale(1);
+    if (!tub_.brush->getBoundingBox().intersectsRect(tub_.foam->getBoundingBox())) return;
+    if (roomsteps::rubIn(tub_.foam) != roomsteps::Rub::Finished) return;
+    tub_.foam->setTag(1);
+    tub_.brush->setScale(0);
+    burstAt(tub_.foam->getPosition());
+    roomsteps::pointArrowAt(room_.arrows[0], tub_.markerB->getPosition(), 3);
+    tub_.markerB->setScale(1);
+    touch_state = kIdle;
+}
+
+void BathRoom::finishTub() {
+    const eng::Vec2 drain = centre() + eng::Vec2(175, -85);
+    for (eng::Sprite* s : {tub_.water, tub_.grime, tub_.hair, tub_.liquid, tub_.foam})
+        s->runAction(eng::Spawn::create(eng::ScaleTo::create(2, 0), eng::MoveTo::create(2, drain)));
+    room_.arrows[0]->stopAllActions();
+    room_.arrows[0]->setScale(0);
+    tub_.markerA->setTag(1);
+    roomsteps::hideAfter(5, {tub_.tap, tub_.tub, tub_.background});
+    roomsteps::hideNow({room_.b4.sprites[2], room_.b4.sprites[3]});
+    eng::ParticleSystem* burst = room_.phaseBurst;
+    burst->setPosition(centre());
+    burst->runAction(
+        eng::Sequence::create(eng::DelayTime::create(5), eng::CallFunc::create([burst] { burst->resetSystem(); })));
+    scheduleOnce([this](float dt) { ComleteView(dt); }, 1, "ComleteView");
+}

@@ -1,0 +1,155 @@
+#include "venues/cleaning/Kitchen.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "frame/Design.h"
+#include "frame/SettingsPanel.h"
+#include "venues/cleaning/KitchenLayout.h"
+#include "venues/cleaning/RoomSteps.h"
+
+Kitchen* Kitchen::create() { return eng::makeAutoreleased<Kitchen>(); }
+
+bool Kitchen::init() {
+    if (!SceneFrame::init()) return false;
+    setName("Kitchen");
+    Setting_Playarea* panel = addPlayareaPanel(this, setting_Kitchen);
+    beginFrame();
+    visible_ = ::visibleSize();
+
+    buildRoom();
+    buildSink();
+    buildChimney();
+    buildOven();
+    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
+    addChild(toolBurst_, 500);
+    toolBurst_->stopSystem();
+    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
+    addChild(phaseBurst_, 500);
+    phaseBurst_->stopSystem();
+
+    listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
+                      [this](eng::Touch* t) { onFingerUp(t); });
+
+    SceneFrameConfig frame;
+    frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
+    frame.moreGamesAt = designPoint(60, 522.9999f);
+    frame.rateUsAt = designPoint(60, 400.99988f);
+    frame.panel = panel;
+    finishFrame(frame);
+    return true;
+}
+
+eng::Sprite* Kitchen::add(const char* picture, eng::Vec2 at, int z) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(at);
+    addChild(sprite, z);
+    return sprite;
+}
+
+eng::Sprite* Kitchen::addHidden(const char* picture, eng::Vec2 at, int z) {
+    eng::Sprite* sprite = add(picture, at, z);
+    sprite->setScale(0);
+    return sprite;
+}
+
+// ---- touch dispatch -----------------------------------------------------------------
+// Every test runs on every finger-down, in the order the kitchen is played; where
+// two hit, the later one decides what the finger holds.
+
+bool Kitchen::onFingerDown(eng::Touch* touch) {
+    eng::Vec2 location = touch->getLocation();
+    eng::logPrint(eng::LogPriority::Debug, "Kitchen", "onTouchBegan touchLoc Vec2= %f, %f", location.x, location.y);
+    touch_state = kIdle;
+    eng::Vec2 at = toLayer(location);
+    pickRoomTools(at);
+    tapSink(at);
+    tapChimney(at);
+    tapOven(at);
+    return true;
+}
+
+void Kitchen::onFingerMove(eng::Touch* touch) {
+    eng::Vec2 at = toLayer(touch->getLocation());
+    switch (touch_state) {
+    case kSpray:
+    case kSponge:
+    case kCloth:
+    case kBrush: moveRoomTool(at); break;
+    case kNewFaucet: dragNewFaucet(at); break;
+    case kFirstWire:
+    case kFirstWire + 1:
+    case kFirstWire + 2:
+    case kFirstWire + 3: dragWire(touch_state - kFirstWire, at); break;
+    case kTray: dragTray(at); break;
+    case kSteamer: dragSteamer(at); break;
+    default: break;
+    }
+}
+
+// The close-ups' tools go back where they waited and leave touch_state alone:
+// the next finger-down starts from idle anyway.
+void Kitchen::onFingerUp(eng::Touch*) {
+    using namespace kitchen;
+    switch (touch_state) {
+    case kSpray:
+    case kSponge:
+    case kCloth:
+    case kBrush: releaseRoomTool(); break;
+    case kNewFaucet: sink_.newFaucet->setPosition(base(kNewFaucetAt.x, kNewFaucetAt.y)); break;
+    case kFirstWire:
+    case kFirstWire + 1:
+    case kFirstWire + 2:
+    case kFirstWire + 3:
+        chimney_.wires[size_t(touch_state - kFirstWire)]->setPosition(base(kWiresWaitAt.x, kWiresWaitAt.y));
+        break;
+    case kTray: oven_.tray->setPosition(base(kPotAt.x, kPotAt.y)); break;
+    case kSteamer: oven_.steamer->setPosition(base(kPotAt.x, kPotAt.y)); break;
+    default: break;
+    }
+}
+
+// ---- hints and bursts -------------------------------------------------------------------
+
+// An arrow put out by a finished spot stays out when the others are armed again.
+void Kitchen::armArrow(size_t j, eng::Vec2 over, float delay) {
+    eng::Sprite* arrow = room_.arrows[j];
+    const bool shown = arrow->isVisible();
+    roomsteps::pointArrowAt(arrow, over + kitchen::kArrowAbove, delay);
+    arrow->setVisible(shown);
+}
+
+void Kitchen::armArrowsOver(std::span<eng::Sprite* const> spots, float delay, bool show) {
+    for (size_t i = 0; i < spots.size() && i < room_.arrows.size(); ++i) {
+        if (show) room_.arrows[i]->setVisible(true);
+        armArrow(i, spots[i]->getPosition(), delay);
+    }
+}
+
+void Kitchen::putArrowOut(size_t i) {
+    room_.arrows[i]->setScale(0);
+    room_.arrows[i]->setVisible(false);
+}
+
+void Kitchen::hideArrows(size_t count) {
+    for (size_t j = 0; j < count && j < room_.arrows.size(); ++j) {
+        room_.arrows[j]->stopAllActions();
+        room_.arrows[j]->setScale(0);
+    }
+}
+
+void Kitchen::pointArrowAt(const eng::Sprite* target) {
+    roomsteps::pointArrowAt(room_.arrows[0], target->getPosition() + kitchen::kArrowAbove, kitchen::kArrowToNextView);
+}
+
+bool Kitchen::meets(const eng::Node* a, const eng::Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
+void Kitchen::burstAt(eng::Vec2 at) {
+    toolBurst_->setPosition(at);
+    toolBurst_->resetSystem();
+}

@@ -1,0 +1,133 @@
+#include "venues/cleaning/ToolBarVenue.h"
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "frame/Design.h"
+
+using cleaning::ToolBarPhase;
+
+void ToolBarVenue::readVisibleArea() { visible_ = ::visibleSize(); }
+
+void ToolBarVenue::addBursts(int z) {
+    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
+    addChild(toolBurst_, z);
+    toolBurst_->stopSystem();
+    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
+    addChild(phaseBurst_, z);
+    phaseBurst_->stopSystem();
+}
+
+void ToolBarVenue::listenForTouches() {
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
+    listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { onFingerMove(t); };
+    listener->onTouchEnded = [this](eng::Touch*, eng::Event*) { onFingerLifted(); };
+    listener->onTouchCancelled = [this](eng::Touch*, eng::Event*) { onFingerLifted(); };
+    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+eng::Node* ToolBarVenue::doneMarkOf(size_t i) const {
+    const ToolBarPhase& p = phases_[i];
+    return p.doneMark ? p.doneMark : p.tool;
+}
+
+bool ToolBarVenue::phaseOver(size_t i) const { return i < phases_.size() && doneMarkOf(i)->getTag() == 1; }
+
+bool ToolBarVenue::phaseOpen(size_t i) const {
+    if (i >= phases_.size() || phaseOver(i)) return false;
+    if (i > 0 && !phaseOver(i - 1)) return false;
+    return !phases_[i].alsoWaitsFor || phases_[i].alsoWaitsFor();
+}
+
+// The buttons are tried in bar order and the first open one under the finger
+// decides; a button out of turn is ignored without a word.
+bool ToolBarVenue::onFingerDown(eng::Touch* touch) {
+    const eng::Vec2 location = touch->getLocation();
+    eng::logPrint(eng::LogPriority::Debug, getName().c_str(), touchLogLine, location.x, location.y);
+    for (size_t i = 0; i < phases_.size(); ++i) {
+        // A node squashed to scale 0 covers no point, so nothing hidden is ever hit.
+        if (phases_[i].button->containsScenePoint(location) && phaseOpen(i)) {
+            press(i, toLayer(location));
+            break;
+        }
+    }
+    return true;
+}
+
+void ToolBarVenue::press(size_t i, eng::Vec2 at) {
+    const ToolBarPhase& p = phases_[i];
+    p.tool->setScale(1);
+    p.tool->setPosition(p.pickedUpAt ? *p.pickedUpAt : at);
+    if (p.scrubBox) p.scrubBox->setScale(1);
+    if (p.onPress) p.onPress();
+    touch_state = int(i);
+}
+
+void ToolBarVenue::onFingerMove(eng::Touch* touch) {
+    if (touch_state < 0 || size_t(touch_state) >= phases_.size()) return;
+    const size_t i = size_t(touch_state);
+    const ToolBarPhase& p = phases_[i];
+    const eng::Vec2 at = toLayer(touch->getLocation());
+    p.tool->setPosition(at + p.toolFromFinger);
+    p.tool->setLocalZOrder(10);
+    if (p.scrubBox) {
+        if (p.scrubBoxRotation) p.scrubBox->setRotation(*p.scrubBoxRotation);
+        p.scrubBox->setPosition(at + p.scrubBoxFromFinger);
+    }
+    const eng::Sprite* area = p.scrubBox ? p.scrubBox : p.tool;
+    for (eng::Sprite* patch : p.patches) {
+        if (area->getBoundingBox().intersectsRect(patch->getBoundingBox()) &&
+            cleaning::stepOpacity(*patch, p.rule.step) == cleaning::StepResult::Finishes)
+            finishPatch(p, patch);
+        // The phase ends once: the rest of this move and of the drag do nothing.
+        if (everyPatchFinished(p)) {
+            finishPhase(i);
+            return;
+        }
+    }
+}
+
+void ToolBarVenue::finishPatch(const ToolBarPhase& phase, eng::Sprite* patch) {
+    patch->setOpacity(phase.rule.finishedOpacity);
+    patch->setTag(phase.rule.finishedTag);
+    if (phase.rule.shrinksAway) {
+        patch->setScale(0);
+        patch->setVisible(false);
+    }
+}
+
+bool ToolBarVenue::everyPatchFinished(const ToolBarPhase& phase) const {
+    for (const eng::Sprite* patch : phase.patches)
+        if (patch->getTag() != phase.rule.finishedTag) return false;
+    return true;
+}
+
+void ToolBarVenue::finishPhase(size_t i) {
+    const ToolBarPhase& p = phases_[i];
+    touch_state = kIdle;
+    p.tool->setScale(0);
+    doneMarkOf(i)->setTag(1);
+    toolBurst_->setPosition(centre());
+    toolBurst_->resetSystem();
+    if (p.onDone) p.onDone();
+}
+
+// The tool goes away where it is; a scrub box keeps its size and place.
+void ToolBarVenue::onFingerLifted() {
+    if (touch_state >= 0 && size_t(touch_state) < phases_.size()) phases_[size_t(touch_state)].tool->setScale(0);
+    touch_state = kIdle;
+}
+
+void ToolBarVenue::playPhaseCompleteBurst(float delay) {
+    phaseBurst_->setPosition(centre());
+    eng::ParticleSystem* burst = phaseBurst_;
+    phaseBurst_->runAction(
+        eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([burst] { burst->resetSystem(); })));
+}
