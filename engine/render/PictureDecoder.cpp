@@ -3,11 +3,13 @@
 #include <SDL_endian.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -83,6 +85,8 @@ struct PictureDecoder::Png {
     png_structp png = nullptr;
     png_infop info = nullptr;
     int passes = 1;
+    int pass = 0, row = 0;  // where decoding goes on
+    int rowsThisCall = 0;
     bool opaqueSoFar = true;
     char message[200] = {};
     ~Png() {
@@ -154,17 +158,28 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
 // Rows are read one at a time into their place (an interlaced picture fills
 // them over several passes); each finished row is checked for see-through
 // pixels while it is still in the cache.
-bool decodePng(PictureDecoder::Png& s, unsigned char* pixels, int pitch, int width, int height, bool check) {
+// A part of a picture decoded at a time is at least this many rows; the clock
+// is looked at after each such run.
+constexpr int kRowsBetweenLooks = 16;
+
+// Whether the time to stop a part of a picture has come.
+bool pastDeadline(std::chrono::steady_clock::time_point deadline) { return std::chrono::steady_clock::now() >= deadline; }
+
+bool decodePng(PictureDecoder::Png& s, unsigned char* pixels, int pitch, int width, int height, bool check,
+               std::chrono::steady_clock::time_point deadline, bool& finished) {
     if (setjmp(png_jmpbuf(s.png))) return false;
-    s.opaqueSoFar = true;
-    for (int pass = 0; pass < s.passes; ++pass) {
-        bool last = pass == s.passes - 1;
-        for (int y = 0; y < height; ++y) {
-            unsigned char* row = pixels + ptrdiff_t(y) * pitch;
+    s.rowsThisCall = 0;
+    for (; s.pass < s.passes; ++s.pass, s.row = 0) {
+        bool last = s.pass == s.passes - 1;
+        while (s.row < height) {
+            unsigned char* row = pixels + ptrdiff_t(s.row) * pitch;
             png_read_row(s.png, row, nullptr);
             if (last && check && s.opaqueSoFar) s.opaqueSoFar = pixelsOpaque(row, width, 1, pitch);
+            ++s.row;
+            if (++s.rowsThisCall % kRowsBetweenLooks == 0 && s.row < height && pastDeadline(deadline)) return true;
         }
     }
+    finished = true;
     return true;
 }
 
@@ -184,6 +199,8 @@ struct PictureDecoder::Jpeg {
     std::FILE* file = nullptr;  // read as libjpeg asks, when `bytes` is empty
     jpeg_decompress_struct info{};
     Errors errors{};
+    bool started = false;  // jpeg_start_decompress has run
+    int rowsThisCall = 0;
     ~Jpeg() {
         jpeg_destroy_decompress(&info);
         if (file) std::fclose(file);
@@ -230,25 +247,36 @@ bool openJpeg(PictureDecoder::Jpeg& s, int& width, int& height) {
     return true;
 }
 
-bool decodeJpeg(PictureDecoder::Jpeg& s, unsigned char* pixels, int pitch, int width, int height) {
+bool decodeJpeg(PictureDecoder::Jpeg& s, unsigned char* pixels, int pitch, int width, int height,
+                std::chrono::steady_clock::time_point deadline, bool& finished) {
     if (setjmp(s.errors.jump)) return false;
-    jpeg_start_decompress(&s.info);
-    if (int(s.info.output_width) != width || int(s.info.output_height) != height ||
-        s.info.output_components != 4) {
-        std::snprintf(s.errors.message, sizeof s.errors.message, "unexpected JPEG output");
-        return false;
+    if (!s.started) {
+        jpeg_start_decompress(&s.info);
+        s.started = true;
+        if (int(s.info.output_width) != width || int(s.info.output_height) != height ||
+            s.info.output_components != 4) {
+            std::snprintf(s.errors.message, sizeof s.errors.message, "unexpected JPEG output");
+            return false;
+        }
     }
+    s.rowsThisCall = 0;
     while (s.info.output_scanline < s.info.output_height && !s.errors.endedEarly) {
         JSAMPROW rows[8];
         JDIMENSION first = s.info.output_scanline;
         JDIMENSION count = std::min<JDIMENSION>(8, s.info.output_height - first);
         for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels + ptrdiff_t(first + i) * pitch;
-        if (jpeg_read_scanlines(&s.info, rows, count) == 0) break;
+        JDIMENSION read = jpeg_read_scanlines(&s.info, rows, count);
+        if (read == 0) break;
+        s.rowsThisCall += int(read);
+        if (s.rowsThisCall >= kRowsBetweenLooks && s.info.output_scanline < s.info.output_height &&
+            pastDeadline(deadline))
+            return true;
     }
     if (s.errors.endedEarly || s.info.output_scanline < s.info.output_height) {
         std::snprintf(s.errors.message, sizeof s.errors.message, "the file ends early");
         return false;
     }
+    finished = true;
     return true;
 }
 
@@ -314,26 +342,36 @@ void PictureDecoder::open(std::vector<unsigned char> start, std::FILE* rest) {
 PictureDecoder::~PictureDecoder() = default;
 
 bool PictureDecoder::decodeInto(void* pixels, int pitch, bool* allOpaque) {
-    if (!isOpen() || used_ || !pixels || pitch < width_ * 4) {
-        if (error_.empty()) error_ = used_ ? "already decoded" : "no room for the pixels";
+    if (used_ && error_.empty()) error_ = "already decoded";
+    if (used_) return false;
+    return decodeSome(pixels, pitch, std::numeric_limits<double>::infinity(), allOpaque) && finished_;
+}
+
+bool PictureDecoder::decodeSome(void* pixels, int pitch, double milliseconds, bool* allOpaque) {
+    if (!isOpen() || finished_ || !error_.empty() || !pixels || pitch < width_ * 4) {
+        if (error_.empty()) error_ = finished_ ? "already decoded" : "no room for the pixels";
         return false;
     }
     used_ = true;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = milliseconds > 1e9 ? Clock::time_point::max()
+                                             : Clock::now() + std::chrono::microseconds(long(milliseconds * 1000));
     auto* rows = static_cast<unsigned char*>(pixels);
     if (png_) {
+        // The opacity is learnt on the way; without it asked for, each row is left unchecked.
         bool check = maySeeThrough_ && allOpaque;
-        if (!decodePng(*png_, rows, pitch, width_, height_, check)) {
+        if (!decodePng(*png_, rows, pitch, width_, height_, check, deadline, finished_)) {
             error_ = png_->message[0] ? png_->message : "broken PNG data";
             return false;
         }
-        if (allOpaque) *allOpaque = !maySeeThrough_ || png_->opaqueSoFar;
+        if (finished_ && allOpaque) *allOpaque = !maySeeThrough_ || png_->opaqueSoFar;
         return true;
     }
-    if (!decodeJpeg(*jpeg_, rows, pitch, width_, height_)) {
+    if (!decodeJpeg(*jpeg_, rows, pitch, width_, height_, deadline, finished_)) {
         error_ = jpeg_->errors.message[0] ? jpeg_->errors.message : "broken JPEG data";
         return false;
     }
-    if (allOpaque) *allOpaque = true;
+    if (finished_ && allOpaque) *allOpaque = true;
     return true;
 }
 

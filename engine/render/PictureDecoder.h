@@ -54,6 +54,13 @@ public:
     // or ends early (then the rows hold nothing usable; see error()).
     bool decodeInto(void* pixels, int pitch, bool* allOpaque = nullptr);
 
+    // The same a part at a time, so that one large picture need not hold a frame
+    // up: decodes rows for about `milliseconds` (at least a few rows) and returns;
+    // call again with the same pixels and pitch until finished(). False when
+    // the data is broken (as decodeInto). `allOpaque` is set once finished.
+    bool decodeSome(void* pixels, int pitch, double milliseconds, bool* allOpaque = nullptr);
+    bool finished() const { return finished_; }
+
     // Why opening or decoding failed, for the log; "" when nothing failed.
     const std::string& error() const { return error_; }
 
@@ -66,7 +73,8 @@ private:
     std::string error_;
     int width_ = 0, height_ = 0;
     bool maySeeThrough_ = false;
-    bool used_ = false;
+    bool used_ = false;      // decoding has begun
+    bool finished_ = false;  // every row is in
     std::unique_ptr<Png> png_;
     std::unique_ptr<Jpeg> jpeg_;
 };

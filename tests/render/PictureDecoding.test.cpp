@@ -259,6 +259,29 @@ TEST_F(PictureDecodingTest, EachKindOfPictureDecodesToTheWrittenArgbPixels) {
     }
 }
 
+TEST_F(PictureDecodingTest, EachKindOfPictureDecodedAPartAtATimeGivesTheSamePixels) {
+    for (const Picture& p : pictures()) {
+        SCOPED_TRACE(p.file);
+        std::filesystem::path path = write(p);
+        eng::PictureDecoder whole(path.string()), parts(path.string());
+        ASSERT_TRUE(whole.isOpen() && parts.isOpen()) << parts.error();
+        std::vector<uint32_t> once(size_t(kSide) * kSide), bit(size_t(kSide) * kSide);
+        bool opaqueOnce = false, opaqueBit = !p.allOpaque;
+        ASSERT_TRUE(whole.decodeInto(once.data(), kSide * 4, &opaqueOnce));
+        // No time at all: a few rows a call, until every row is in.
+        int calls = 0;
+        while (!parts.finished() && calls < 10 * kSide) {
+            ASSERT_TRUE(parts.decodeSome(bit.data(), kSide * 4, 0, &opaqueBit)) << parts.error();
+            ++calls;
+        }
+        EXPECT_TRUE(parts.finished());
+        EXPECT_GT(calls, 1) << "the picture came in one piece";
+        EXPECT_EQ(opaqueBit, opaqueOnce);
+        EXPECT_TRUE(once == bit) << "the pixels differ";
+        EXPECT_FALSE(parts.decodeSome(bit.data(), kSide * 4, 0)) << "decoding past the end";
+    }
+}
+
 TEST_F(PictureDecodingTest, EachKindOfPictureIsDrawnWithItsOwnColoursAndSeeThroughParts) {
     for (const Picture& p : pictures()) {
         SCOPED_TRACE(p.file);

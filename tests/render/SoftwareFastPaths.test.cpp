@@ -325,5 +325,29 @@ TEST_F(SoftwareFastPathsTest, PicturesBeyondAFramesDecodingBudgetWaitForTheNextF
     EXPECT_FALSE(canvas_.renderer().frameIncomplete());
 }
 
+TEST_F(SoftwareFastPathsTest, ALargePictureComesInOverSeveralFramesWithinTheBudget) {
+    // Tall enough that its decoding takes longer than a millisecond anywhere.
+    writePicture("tall.png", 1024, 3000, [](int x, int y) {
+        return y < 1500 ? Color4B{30, 40, 200, 255} : Color4B{200, 90, 40, 255};
+    });
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    eng::Sprite* sprite = eng::Sprite::create("tall.png");
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(1.0f / 4);  // 256 x 750 on the screen
+    scene->addChild(sprite);
+    canvas_.renderer().setDecodeBudget(1);
+    int frames = 0;
+    do {
+        canvas_.drawFrame(director());
+        ++frames;
+    } while (canvas_.renderer().frameIncomplete() && frames < 1000);
+    EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+    EXPECT_GT(frames, 2) << "the picture was decoded in one frame";
+    // Both halves in, each where it belongs.
+    EXPECT_COLOR(canvas_.pixelAt({128, 700}), (Color4B{30, 40, 200, 255}));
+    EXPECT_COLOR(canvas_.pixelAt({128, 50}), (Color4B{200, 90, 40, 255}));
+}
+
 } // namespace
 } // namespace scrubtest

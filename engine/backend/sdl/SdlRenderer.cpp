@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -53,6 +54,9 @@ struct SdlTextureData final : Texture2D::BackendData {
     // textures keep theirs in memory for their whole life), for drawing straight
     // from; empty where they cannot be read so.
     softblend::Pixels pixels, preparedPixels;
+    // Software drawing only: the decoder of a picture not yet all in (its rows
+    // come over several frames); the texture is not drawn until it is done.
+    std::unique_ptr<PictureDecoder> pending;
     ~SdlTextureData() override {
         if (!liveRenderers().count(serial)) return;
         if (texture) SDL_DestroyTexture(texture);
@@ -226,21 +230,26 @@ SDL_Texture* convertedStraightIn(SDL_Renderer* renderer, SDL_Surface* pixels, Ui
 // pictures are kept as ARGB8888, opaque ones (photos, PNGs without alpha) in
 // the output's layout (see inDrawingLayout). nullptr when the file does not
 // decode (`undecodable`) or no texture can be made.
+// Decodes more of the picture into its streaming texture, for about `milliseconds`.
+bool decodeMoreInto(SDL_Texture* texture, PictureDecoder& decoder, double milliseconds, bool& opaque) {
+    void* memory = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &memory, &pitch) != 0) return false;
+    bool ok = decoder.decodeSome(memory, pitch, milliseconds, &opaque);
+    SDL_UnlockTexture(texture);
+    return ok;
+}
+
 SDL_Texture* decodedStraightIn(SDL_Renderer* renderer, PictureDecoder& decoder, Uint32 outputFormat,
-                               bool streaming, bool& opaque, bool& undecodable) {
+                               bool streaming, double milliseconds, bool& opaque, bool& undecodable) {
     const int w = decoder.width(), h = decoder.height();
     Uint32 format = decoder.maySeeThrough() ? Uint32(SDL_PIXELFORMAT_ARGB8888) : outputFormat;
     if (streaming) {
+        // In software the texture is plain memory: a large picture may come in over
+        // several frames (the decoder is kept until it is finished).
         SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture) return nullptr;
-        void* memory = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &memory, &pitch) != 0) {
-            SDL_DestroyTexture(texture);
-            return nullptr;
-        }
-        undecodable = !decoder.decodeInto(memory, pitch, &opaque);
-        SDL_UnlockTexture(texture);
+        undecodable = !decodeMoreInto(texture, decoder, milliseconds, opaque);
         if (undecodable) {
             SDL_DestroyTexture(texture);
             return nullptr;
@@ -521,6 +530,12 @@ void SdlRenderer::endFrame() {
     sdlQueued_ = false;
 }
 
+double SdlRenderer::decodeTimeLeft() const {
+    // At least a millisecond, so that a large picture always gets on.
+    if (!(decodeBudgetMs_ > 0)) return std::numeric_limits<double>::infinity();
+    return std::max(1.0, decodeBudgetMs_ - decodeSpent_);
+}
+
 bool SdlRenderer::mayDecodeNow(const Texture2D& texture) const {
     // Pictures made in memory (texts) cost little; a file waits once the frame has
     // spent its share, but the first one of a frame is always decoded, so that
@@ -574,17 +589,19 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
                 ++stats_.decoded;
             }
         } else if (!texture->getPath().empty()) {
-            PictureDecoder decoder(texture->getPath());
-            bool undecodable = !decoder.isOpen();
+            auto decoder = std::make_unique<PictureDecoder>(texture->getPath());
+            bool undecodable = !decoder->isOpen();
             if (!undecodable)
-                fresh->texture = decodedStraightIn(renderer_, decoder, layout, software_, fresh->opaque, undecodable);
+                fresh->texture = decodedStraightIn(renderer_, *decoder, layout, software_, decodeTimeLeft(),
+                                                   fresh->opaque, undecodable);
             if (undecodable) {
-                FileUtils::getInstance().reportUndecodable(texture->getFileName(), decoder.error());
+                FileUtils::getInstance().reportUndecodable(texture->getFileName(), decoder->error());
             } else {
-                fresh->width = decoder.width();
-                fresh->height = decoder.height();
+                fresh->width = decoder->width();
+                fresh->height = decoder->height();
                 made = true;
                 ++stats_.decoded;
+                if (fresh->texture && !decoder->finished()) fresh->pending = std::move(decoder);
             }
         }
         if (made && !fresh->texture) {
@@ -596,6 +613,28 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
         data = fresh.get();
         texture->setBackendData(std::move(fresh));
         decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count();
+    } else if (data->pending) {
+        // A large picture still coming in: more of it, as the frame's budget allows.
+        if (!mayDecodeNow(*texture)) {
+            incomplete_ = true;
+            return nullptr;
+        }
+        const auto decodeStart = std::chrono::steady_clock::now();
+        ++stats_.decoded;
+        if (!decodeMoreInto(data->texture, *data->pending, decodeTimeLeft(), data->opaque)) {
+            FileUtils::getInstance().reportUndecodable(texture->getFileName(), data->pending->error());
+            SDL_DestroyTexture(data->texture);
+            data->texture = nullptr;
+            data->pixels = {};
+            data->pending.reset();
+        } else if (data->pending->finished()) {
+            data->pending.reset();
+        }
+        decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count();
+    }
+    if (data->pending) {
+        incomplete_ = true;
+        return nullptr;
     }
     if (!data->texture) return useChecker();
     width = data->width;

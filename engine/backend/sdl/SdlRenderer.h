@@ -96,6 +96,8 @@ private:
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
     bool mayDecodeNow(const Texture2D& texture) const;
+    // How long the picture being decoded may take in this frame.
+    double decodeTimeLeft() const;
     // The target's pixels when this frame can be drawn into them straight (SDL's
     // software renderer at scale 1 on a 32-bit xRGB surface); nullptr otherwise.
     SDL_Surface* directTarget() const;
