@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scrubbleton: %s\n%s", error.c_str(), appUsage().c_str());
         return 2;
     }
+    if (options.version) {
+        std::printf("%s\n", appVersion().c_str());
+        return 0;
+    }
     if (options.help) {
         std::fputs(appUsage().c_str(), stdout);
         return 0;

@@ -55,6 +55,7 @@ TEST(AppOptions, DesktopWindowOptions) {
     EXPECT_TRUE(p.options.fullscreen);
     EXPECT_FLOAT_EQ(resolvedBanner(p.options), 0.85f);
     EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_TRUE(parse({"--version"}).options.version);
 }
 
 TEST(AppOptions, BadArgumentsAreRefusedWithAReason) {
@@ -76,6 +77,7 @@ TEST(AppOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--headless", "--script="}, "--script"},
         {{"--script", "a.txt"}, "--headless"},
         {{"--fullscreen=yes"}, "--fullscreen"},
+        {{"--version=2"}, "--version"},
     };
     for (const Case& c : cases) {
         Parsed p = parse(c.args);
