@@ -18,7 +18,7 @@
 #include "engine/director/Director.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/jni/HostBridge.h"
-#include "engine/render/SoftwareShot.h"
+#include "engine/backend/sdl/SoftwareShot.h"
 #include "engine/store/KeyValueStore.h"
 #include "host/InProcessHost.h"
 

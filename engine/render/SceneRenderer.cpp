@@ -6,7 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextTexture.h"
+#include "engine/backend/sdl/TextTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/Label.h"

@@ -1,4 +1,4 @@
-#include "engine/render/TextTexture.h"
+#include "engine/backend/sdl/TextTexture.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
