@@ -18,9 +18,14 @@
 #include "engine/director/Director.h"
 #include "engine/driver/ScriptDriver.h"
 #include "engine/jni/HostBridge.h"
-#include "engine/backend/sdl/SoftwareShot.h"
 #include "engine/store/KeyValueStore.h"
 #include "host/InProcessHost.h"
+
+// Shots are drawn by the desktop backend's software renderer; a build without it
+// answers `shot` with a warning that drawing is not available.
+#if SCRUB_DESKTOP
+#include "engine/backend/sdl/SoftwareShot.h"
+#endif
 
 namespace {
 
@@ -96,10 +101,12 @@ int runHeadless(const AppOptions& options) {
     eng::HeadlessBackend backend(eng::Size(float(options.windowWidth), float(options.windowHeight)));
     eng::setPlatformBackend(&backend);
     addHostCommands(driver, host);
+#if SCRUB_DESKTOP
     // A shot is drawn off screen by the window's own drawing code, at the frame size.
     driver.setShotHook([&options](const std::string& path) {
         return eng::writeSceneShot(path, options.windowWidth, options.windowHeight);
     });
+#endif
 
     int code = driver.run(*script);
 

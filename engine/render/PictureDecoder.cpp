@@ -1,7 +1,5 @@
 #include "engine/render/PictureDecoder.h"
 
-#include <SDL_endian.h>
-
 #include <algorithm>
 #include <csetjmp>
 #include <cstddef>
@@ -24,6 +22,9 @@
 namespace eng {
 
 namespace {
+
+// 0xAARRGGBB pixels are B, G, R, A in memory on little-endian machines.
+constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 // Largest side taken, as readImageSize takes it.
 constexpr uint32_t kMaxSide = 65535;
@@ -113,7 +114,7 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     png_set_strip_16(s.png);
     png_set_gray_to_rgb(s.png);
     // 0xAARRGGBB as a native 32-bit value: B, G, R, A in memory on little-endian machines.
-    if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    if (kLittleEndian) {
         if (!seeThrough) png_set_filler(s.png, 0xFF, PNG_FILLER_AFTER);
         png_set_bgr(s.png);
     } else {
@@ -196,7 +197,7 @@ bool openJpeg(PictureDecoder::Jpeg& s, int& width, int& height) {
         return false;
     }
     if (s.info.image_width == 0 || s.info.image_height == 0) return false;
-    s.info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    s.info.out_color_space = kLittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     width = int(s.info.image_width);
     height = int(s.info.image_height);
     return true;
