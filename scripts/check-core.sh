@@ -19,6 +19,10 @@ if ldd "$binary" | grep -qi 'sdl'; then
   ldd "$binary" | grep -i sdl
 fi
 if nm -C "$binary" | grep -q ' JNI_OnLoad'; then fail "the binary has the real-JVM bridge"; fi
+# The runners make the binary; the game library holds neither.
+if nm -C --defined-only "$build/libscrubbleton_game.a" | grep -qE ' (runHeadless|runDesktop)\('; then
+  fail "the game library holds a runner"
+fi
 
 # No window in this build: asking for one is refused with exit code 1 and a reason.
 refusal=$(timeout 20 "$binary" --store "" 2>&1 </dev/null)
