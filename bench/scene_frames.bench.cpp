@@ -26,7 +26,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/SoftwareShot.h"
+#include "engine/backend/sdl/SoftwareShot.h"
 #include "engine/scene/Scene.h"
 
 namespace {
