@@ -3,7 +3,7 @@
 // launch and starts the first scene; the frame animation stops in the
 // background and restarts in the foreground.
 
-#include <jni.h>
+#include "engine/jni/JniTypes.h"
 
 #include "engine/director/Application.h"
 

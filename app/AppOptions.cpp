@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/ContentSearch.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -41,6 +42,8 @@ bool isDirectory(const std::string& path) {
 
 } // namespace
 
+std::string appVersion() { return "scrubbleton " SCRUB_VERSION; }
+
 std::string appUsage() {
     return "usage: scrubbleton [options]\n"
            "  --window WxH       window size in pixels (default 1024x768)\n"
@@ -54,10 +57,14 @@ std::string appUsage() {
            "  --store PATH       settings file (default " +
            eng::KeyValueStore::defaultPath() +
            ")\n"
-           "  --content DIR      content folder (default: 'content' beside the program, else ./content)\n"
+           "  --content DIR      content folder (default: 'content' beside the program, else the\n"
+           "                     prefix's share/scrubbleton, else scrubbleton in XDG_DATA_DIRS)\n"
            "  --headless         run without a window from a script\n"
            "  --script FILE      the script of a headless run ('-' or none: standard input)\n"
-           "  --help             this text\n";
+           "  --help             this text\n"
+           "  --version          print \"" + appVersion() + "\" and exit\n"
+           "exit codes: 0 normal end, 1 the game could not run (no window, unreadable script),\n"
+           "            2 a bad command line or a malformed script line\n";
 }
 
 bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error) {
@@ -92,6 +99,7 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
         };
 
         if (flag("--help") || flag("-h")) options.help = true;
+        else if (flag("--version")) options.version = true;
         else if (flag("--headless")) options.headless = true;
         else if (flag("--fullscreen")) options.fullscreen = true;
         else if (flag("--phone-host")) options.phoneHost = true;
@@ -129,15 +137,13 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
 std::string defaultContentDir() {
     char self[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string binaryDir;
     if (length > 0) {
         std::string path(self, size_t(length));
         size_t slash = path.rfind('/');
-        if (slash != std::string::npos) {
-            std::string beside = path.substr(0, slash) + "/content";
-            if (isDirectory(beside)) return beside;
-        }
+        if (slash != std::string::npos) binaryDir = path.substr(0, slash);
     }
-    return "content";
+    return findContentDir(binaryDir, std::getenv("XDG_DATA_DIRS"), isDirectory);
 }
 
 std::string resolvedStorePath(const AppOptions& options) {

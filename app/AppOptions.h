@@ -4,6 +4,7 @@
 //   scrubbleton [--window WxH] [--fullscreen] [--renderer software|accelerated]
 //               [--phone-host [--banner F]] [--store PATH] [--content DIR]
 //   scrubbleton --headless [--script FILE|-] [--store PATH] [--content DIR]
+//   scrubbleton --version | --help
 //
 // Every option also takes its value after '=' (--store=/tmp/s).
 
@@ -12,6 +13,7 @@
 
 struct AppOptions {
     bool help = false;
+    bool version = false;
     bool headless = false;
     // The script of a headless run; "-" is standard input.
     std::string script = "-";
@@ -37,8 +39,10 @@ struct AppOptions {
 // set) when they are not valid.
 bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std::string& error);
 std::string appUsage();
+// "scrubbleton" and the version the binary was built as.
+std::string appVersion();
 
-// The `content` folder beside the executable if there is one, else "content".
+// The content pack found from the executable's place (app/ContentSearch.h).
 std::string defaultContentDir();
 // The store path and content folder of these options, defaults filled in.
 std::string resolvedStorePath(const AppOptions& options);

@@ -23,9 +23,14 @@
 #include "engine/driver/ScriptDriver.h"
 #include "engine/jni/HostBridge.h"
 #include "engine/math/Narrowing.h"
-#include "engine/render/SoftwareShot.h"
 #include "engine/store/KeyValueStore.h"
 #include "host/InProcessHost.h"
+
+// Shots are drawn by the desktop backend's software renderer; a build without it
+// answers `shot` with a warning that drawing is not available.
+#if SCRUB_DESKTOP
+#include "engine/backend/sdl/SoftwareShot.h"
+#endif
 
 namespace {
 
@@ -116,10 +121,12 @@ int runHeadless(const AppOptions& options) {
     eng::setPlatformBackend(&backend);
     addHostCommands(driver, host);
     addSceneCommand(driver);
+#if SCRUB_DESKTOP
     // A shot is drawn off screen by the window's own drawing code, at the frame size.
     driver.setShotHook([&options](const std::string& path) {
         return eng::writeSceneShot(path, options.windowWidth, options.windowHeight);
     });
+#endif
 
     int code = driver.run(*script);
 

@@ -1,4 +1,5 @@
-// The game on the desktop: a window, or with --headless a script-driven run.
+// The game on the desktop: a window, or with --headless a script-driven run (the
+// only run of a build without the desktop backend).
 
 #include <cstdio>
 #include <string>
@@ -12,9 +13,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scrubbleton: %s\n%s", error.c_str(), appUsage().c_str());
         return 2;
     }
+    if (options.version) {
+        std::printf("%s\n", appVersion().c_str());
+        return 0;
+    }
     if (options.help) {
         std::fputs(appUsage().c_str(), stdout);
         return 0;
     }
-    return options.headless ? runHeadless(options) : runDesktop(options);
+    if (options.headless) return runHeadless(options);
+#if SCRUB_DESKTOP
+    return runDesktop(options);
+#else
+    std::fputs("scrubbleton: this build has no window (built with SCRUB_DESKTOP=OFF); run it with --headless\n",
+               stderr);
+    return 1;
+#endif
 }

@@ -8,7 +8,7 @@
 // (bridge/HostFlags.h), which the main thread polls. The other four exist
 // because the host declares them.
 
-#include <jni.h>
+#include "engine/jni/JniTypes.h"
 
 #ifndef SCRUB_JNI_PREFIX
 #error "SCRUB_JNI_PREFIX (the JNI name prefix of the host activity class) comes from the build"

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextTexture.h"
+#include "engine/backend/sdl/TextTexture.h"
 #include "engine/render/Texture.h"
 #include "host/InProcessHost.h"
 

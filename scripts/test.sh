@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test twice: a plain build in build/ and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/. Installs the
-# packages it needs first (as root, or through sudo). Exits non-zero when a build
-# or a test fails.
+# AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/. Then builds the
+# platform-neutral core once in build-core/ (no SDL, no JDK) and plays its headless
+# binary. Installs the packages it needs first (as root, or through sudo). Exits
+# non-zero when a build or a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 # The build folders (build/ and build-asan/ unless SCRUB_BUILD_DIR names another).
 build=${SCRUB_BUILD_DIR:-build}
 asan=${build}-asan
+core=${build}-core
 
 bash scripts/install-deps.sh test
 
@@ -25,6 +27,11 @@ cmake --build "$asan" -j"$jobs"
 (cd "$asan" &&
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure -j"$jobs") || failed=1
+
+echo "== $core/ (no SDL, no JDK: the engine and the game, headless only)"
+cmake -S . -B "$core" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRUB_DESKTOP=OFF -DSCRUB_WITH_JDK=OFF -DSCRUB_WERROR=ON
+cmake --build "$core" -j"$jobs"
+bash scripts/check-core.sh "$core" || failed=1
 
 if [ "$failed" -ne 0 ]; then
   echo "== some tests failed" >&2

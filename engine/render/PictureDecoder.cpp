@@ -1,7 +1,5 @@
 #include "engine/render/PictureDecoder.h"
 
-#include <SDL_endian.h>
-
 #include <algorithm>
 #include <chrono>
 #include <csetjmp>
@@ -26,6 +24,9 @@
 namespace eng {
 
 namespace {
+
+// 0xAARRGGBB pixels are B, G, R, A in memory on little-endian machines.
+constexpr bool kLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
 
 // Refuses a picture too large to hold, naming its size in `message`.
 bool sizeIsUsable(unsigned long width, unsigned long height, char* message, size_t room) {
@@ -137,7 +138,7 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     png_set_strip_16(s.png);
     png_set_gray_to_rgb(s.png);
     // 0xAARRGGBB as a native 32-bit value: B, G, R, A in memory on little-endian machines.
-    if (SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    if (kLittleEndian) {
         if (!seeThrough) png_set_filler(s.png, 0xFF, PNG_FILLER_AFTER);
         png_set_bgr(s.png);
     } else {
@@ -241,7 +242,7 @@ bool openJpeg(PictureDecoder::Jpeg& s, int& width, int& height) {
     }
     if (!sizeIsUsable(s.info.image_width, s.info.image_height, s.errors.message, sizeof s.errors.message))
         return false;
-    s.info.out_color_space = SDL_BYTEORDER == SDL_LIL_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+    s.info.out_color_space = kLittleEndian ? JCS_EXT_BGRA : JCS_EXT_ARGB;
     width = int(s.info.image_width);
     height = int(s.info.image_height);
     return true;

@@ -6,7 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextTexture.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/Label.h"
@@ -59,7 +59,7 @@ void SceneRenderer::renderFrame(const Director& director) {
 void SceneRenderer::drawFrame(const Director& director) {
     if (++framesSinceSweep_ >= kTextSweepFrames) {
         framesSinceSweep_ = 0;
-        TextTextureCache::getInstance().sweep();
+        sweepTextPictures();
     }
     Director::FadeState fade{};
     if (!director.getFadeState(fade)) {
@@ -158,7 +158,7 @@ void SceneRenderer::drawLabel(Node* node, const Affine& toScene, Color4B color) 
         return;
     }
     if (label->isBitmapFont()) return;
-    Texture2D* texture = TextTextureCache::getInstance().get(text, label->getFontFile(), label->getFontSize());
+    Texture2D* texture = textPicture(text, label->getFontFile(), label->getFontSize());
     if (!texture) return;
     // The text picture fills the label's measured box.
     Size size = label->getContentSize();

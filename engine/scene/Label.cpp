@@ -1,45 +1,17 @@
 #include "engine/scene/Label.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/base/FileUtils.h"
-#include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 #include "engine/render/FontFile.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/scene/BitmapFont.h"
 
 namespace eng {
 
 namespace {
-
-// Opened fonts by path and pixel size; they stay open for the life of the process.
-TTF_Font* openFont(const std::string& path, int pointSize) {
-    static auto* fonts = new std::map<std::pair<std::string, int>, TTF_Font*>();
-    auto key = std::make_pair(path, pointSize);
-    auto it = fonts->find(key);
-    if (it != fonts->end()) return it->second;
-    static bool ready = false, reported = false;
-    if (!ready) {
-        ready = TTF_WasInit() > 0 || TTF_Init() == 0;
-        if (!ready) {
-            if (!reported)
-                logPrint(LogPriority::Warn, kEngineLogTag, "the font library did not start (%s); text sizes are estimated",
-                         TTF_GetError());
-            reported = true;
-            return nullptr;
-        }
-    }
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
-    if (!font)
-        logPrint(LogPriority::Warn, kEngineLogTag, "font \"%s\" could not be opened (%s); text sizes are estimated",
-                 path.c_str(), TTF_GetError());
-    (*fonts)[key] = font;  // a failure is remembered, so it is said once
-    return font;
-}
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -58,18 +30,6 @@ Size estimateSize(const std::string& text, float fontSize) {
     size_t longest = 0;
     for (const std::string& line : lines) longest = std::max(longest, decodeUtf8(line).size());
     return Size(0.55f * fontSize * float(longest), 1.2f * fontSize * float(lines.size()));
-}
-
-Size measureWithFont(TTF_Font* font, const std::string& text) {
-    if (text.empty()) return Size();
-    std::vector<std::string> lines = splitLines(text);
-    int widest = 0;
-    for (const std::string& line : lines) {
-        int w = 0, h = 0;
-        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
-    }
-    int height = TTF_FontHeight(font) + int(lines.size() - 1) * TTF_FontLineSkip(font);
-    return Size(float(widest), float(height));
 }
 
 } // namespace
@@ -140,8 +100,8 @@ void Label::updateContentSize() {
         return;
     }
     reportFontFileDamage(fontFile_, path);
-    TTF_Font* font = openFont(path, std::max(1, int(std::lround(fontSize_))));
-    setContentSize(font ? measureWithFont(font, text_) : estimateSize(text_, fontSize_));
+    std::optional<Size> measured = measureTextLines(path, std::max(1, int(std::lround(fontSize_))), splitLines(text_));
+    setContentSize(measured ? *measured : estimateSize(text_, fontSize_));
 }
 
 } // namespace eng

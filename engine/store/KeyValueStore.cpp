@@ -10,7 +10,7 @@
 // letters) is written as "%XX" with two upper-case hex digits. So the file is
 // plain ASCII and each entry line holds exactly one raw '='. Entries are sorted
 // by key, byte by byte, each key once, which makes the file a function of the
-// contents. The checksum is the CRC-32 (the one zlib computes) of every byte
+// contents. The checksum is zlib's CRC-32 of every byte
 // before the checksum line, header included: a cut or edited file fails it.
 //
 // A write puts the whole file into "<path>.tmp-<pid>-<n>" in the same folder,
@@ -28,7 +28,6 @@
 #include "engine/base/StringFormat.h"
 #include "engine/base/SystemServices.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +36,8 @@
 #include <filesystem>
 #include <string_view>
 #include <vector>
+
+#include <zlib.h>
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -53,19 +54,17 @@ constexpr std::string_view kChecksumPrefix = "crc32 ";
 // Far beyond any settings file; a bigger file is junk and is not loaded into memory.
 constexpr off_t kMaxFileSize = 64 * 1024 * 1024;
 
-uint32_t crc32(std::string_view bytes) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char byte : bytes) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+// zlib's CRC-32, fed in pieces that fit its length type.
+uint32_t checksumOf(std::string_view bytes) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    for (size_t left = bytes.size(); left > 0;) {
+        uInt piece = left > 0x40000000u ? 0x40000000u : uInt(left);
+        crc = crc32(crc, data, piece);
+        data += piece;
+        left -= piece;
+    }
+    return uint32_t(crc);
 }
 
 bool isLiteral(unsigned char byte) { return byte >= 0x20 && byte <= 0x7E && byte != '%' && byte != '='; }
@@ -112,7 +111,7 @@ std::optional<std::string> unescape(std::string_view text) {
 
 std::string checksumLine(std::string_view body) {
     char line[32];
-    std::snprintf(line, sizeof line, "%08x", static_cast<unsigned>(crc32(body)));
+    std::snprintf(line, sizeof line, "%08x", static_cast<unsigned>(checksumOf(body)));
     return std::string(kChecksumPrefix) + line + "\n";
 }
 

@@ -61,6 +61,7 @@ TEST(AppOptions, DesktopWindowOptions) {
     EXPECT_TRUE(p.options.phoneHost);
     EXPECT_FLOAT_EQ(resolvedBanner(p.options), 0.85f);
     EXPECT_TRUE(parse({"--help"}).options.help);
+    EXPECT_TRUE(parse({"--version"}).options.version);
 }
 
 TEST(AppOptions, BadArgumentsAreRefusedWithAReason) {
@@ -87,6 +88,7 @@ TEST(AppOptions, BadArgumentsAreRefusedWithAReason) {
         // The banner is the phone host's; the headless driver keeps its own host.
         {{"--banner", "0.8"}, "--phone-host"},
         {{"--headless", "--phone-host"}, "--phone-host"},
+        {{"--version=2"}, "--version"},
     };
     for (const Case& c : cases) {
         Parsed p = parse(c.args);

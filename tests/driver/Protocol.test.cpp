@@ -174,9 +174,14 @@ TEST_F(ProtocolTest, ScriptFromAFile) {
 TEST_F(ProtocolTest, CommandLineHelpAndMistakes) {
     GameProcess help({"--help"}, false);
     EXPECT_EQ(help.finish(), 0);
-    bool mentionsHeadless = false;
-    for (const std::string& line : help.lines()) mentionsHeadless |= line.find("--headless") != std::string::npos;
-    EXPECT_TRUE(mentionsHeadless);
+    std::string helpText;
+    for (const std::string& line : help.lines()) helpText += line + "\n";
+    for (const char* mention : {"--headless", "--version", "exit codes: 0", " 1 ", " 2 "})
+        EXPECT_NE(helpText.find(mention), std::string::npos) << mention << " not in\n" << helpText;
+
+    GameProcess version({"--version"}, false);
+    EXPECT_EQ(version.finish(), 0);
+    EXPECT_EQ(version.lines(), (std::vector<std::string>{"scrubbleton " SCRUB_VERSION}));
 
     GameProcess wrong({"--no-such-option"}, false);
     EXPECT_EQ(wrong.finish(), 2);

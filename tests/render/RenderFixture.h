@@ -12,8 +12,8 @@
 #include <string>
 
 #include "engine/base/FileUtils.h"
-#include "engine/render/SoftwareShot.h"
-#include "engine/render/TextTexture.h"
+#include "engine/backend/sdl/SoftwareShot.h"
+#include "engine/backend/sdl/TextTexture.h"
 #include "engine/scene/BitmapFont.h"
 #include "tests/support/EngineTest.h"
 

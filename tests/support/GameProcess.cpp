@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -31,6 +34,18 @@ Clock::time_point deadlineAfter(double seconds) {
 
 double secondsLeft(Clock::time_point deadline) {
     return std::chrono::duration<double>(deadline - Clock::now()).count();
+}
+
+// Every dump the game writes must be JSON a real parser reads, whatever the test
+// then looks at in it: an object with the frame, the time, the scene and the tree.
+void checkDumpLine(const std::string& line) {
+    const std::string prefix = "dump ";
+    if (line.rfind(prefix, 0) != 0) return;
+    nlohmann::json dump = nlohmann::json::parse(line.substr(prefix.size()), nullptr, false);
+    bool wellFormed = dump.is_object() && dump.contains("frame") && dump["frame"].is_number_integer() &&
+                      dump.contains("time") && dump["time"].is_number() && dump.contains("scene") &&
+                      dump.contains("tree");
+    if (!wellFormed) ADD_FAILURE() << "the game wrote a dump that is not valid JSON: " << line.substr(0, 200);
 }
 } // namespace
 
@@ -127,6 +142,7 @@ std::string GameProcess::readLine(double timeoutSeconds) {
             std::string line = buffer_.substr(0, end);
             buffer_.erase(0, end + 1);
             lines_.push_back(line);
+            checkDumpLine(line);
             return line;
         }
         if (out_ < 0) {
@@ -153,6 +169,7 @@ std::string GameProcess::readLine(double timeoutSeconds) {
             std::string line;
             line.swap(buffer_);
             lines_.push_back(line);
+            checkDumpLine(line);
             return line;
         }
         buffer_.append(chunk, size_t(n));

@@ -16,7 +16,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/PictureDecoder.h"
-#include "engine/render/TextTexture.h"
+#include "engine/backend/sdl/TextTexture.h"
 #include "engine/render/Texture.h"
 
 namespace eng {

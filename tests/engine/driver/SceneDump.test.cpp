@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/actions/IntervalActions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
@@ -73,7 +75,11 @@ TEST(SceneDumpStrings, EscapedForJsonAndKeptValidUtf8) {
         {"long \xc0\xaf", "\"long \\ufffd\\ufffd\""},
         {"", "\"\""},
     };
-    for (const Case& c : cases) EXPECT_EQ(quoted(c.raw), c.json) << c.raw;
+    for (const Case& c : cases) {
+        EXPECT_EQ(quoted(c.raw), c.json) << c.raw;
+        // A strict parser takes every one of them, bad bytes included.
+        EXPECT_TRUE(nlohmann::json::accept(quoted(c.raw))) << c.raw;
+    }
 }
 
 class SceneDumpTest : public scrubtest::EngineTest {};
@@ -132,6 +138,7 @@ TEST_F(SceneDumpTest, ChildrenComeInDrawingOrderAndLeavesHaveNoChildrenField) {
         layer->addChild(node, z);
     }
     std::string json = eng::sceneDumpJson(scene, 0, 0);
+    EXPECT_TRUE(nlohmann::json::accept(json)) << json;
     EXPECT_EQ(json.rfind("{\"frame\":0,\"time\":0,\"scene\":\"Room\",\"tree\":{\"type\":\"Scene\",\"x\":0", 0), 0u)
         << json;
     size_t below = json.find("\"below\""), middle = json.find("\"middle\""), first = json.find("\"first\""),

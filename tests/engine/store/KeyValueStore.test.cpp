@@ -171,6 +171,31 @@ TEST_F(KeyValueStoreTest, FileIsSortedAndIndependentOfTheOrderOfSets) {
     EXPECT_LT(banana, cherry);
 }
 
+// Files already on players' machines: the checksum is the standard CRC-32, so a
+// file written by any earlier build reads back, and the same contents write the
+// same bytes.
+TEST_F(KeyValueStoreTest, AFileWithTheStandardChecksumReadsAndIsWrittenTheSame) {
+    const std::string stored =
+        "eng-key-value-store 1\n"
+        "isSFXEnable=isSFXEnabletrue\n"
+        "level=5\n"
+        "crc32 d7361557\n";
+    writeFile(storePath(), stored);
+    {
+        eng::KeyValueStore reader(storePath());
+        EXPECT_EQ(reader.get("level"), "5");
+        EXPECT_EQ(reader.get("isSFXEnable"), "isSFXEnabletrue");
+    }
+    EXPECT_EQ(warningsNaming(""), 0);
+    fs::remove(storePath());
+    {
+        eng::KeyValueStore writer(storePath());
+        writer.set("level", "5");
+        writer.set("isSFXEnable", "isSFXEnabletrue");
+    }
+    EXPECT_EQ(readFile(storePath()), stored);
+}
+
 TEST_F(KeyValueStoreTest, DamagedFilesGiveAnEmptyStoreAndAreKeptAside) {
     const std::string valid = validFileBytes();
     std::string edited = valid;

@@ -1,9 +1,10 @@
-// A reader for exactly what the driver's dump writes: objects, arrays, strings
-// with the escapes it uses, numbers, true, false and null. Anything else ends
-// the read with a message naming the place.
+// Reads the driver's dump line with nlohmann-json, so every dump a play looks at
+// is also checked by a real JSON parser.
 
-#include <cstdlib>
 #include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
@@ -11,168 +12,51 @@ namespace venuetest {
 
 namespace {
 
-class Reader {
-public:
-    explicit Reader(const std::string& text) : s_(text) {}
+using nlohmann::json;
 
-    void expect(char c) {
-        skipSpace();
-        if (pos_ >= s_.size() || s_[pos_] != c) fail(std::string("expected '") + c + "'");
-        ++pos_;
-    }
-    bool take(char c) {
-        skipSpace();
-        if (pos_ < s_.size() && s_[pos_] == c) {
-            ++pos_;
-            return true;
-        }
-        return false;
-    }
-    char peek() {
-        skipSpace();
-        return pos_ < s_.size() ? s_[pos_] : '\0';
-    }
+std::string stringField(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
 
-    std::string string() {
-        expect('"');
-        std::string out;
-        while (pos_ < s_.size() && s_[pos_] != '"') {
-            char c = s_[pos_++];
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (pos_ >= s_.size()) break;
-            char e = s_[pos_++];
-            switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'u': {
-                    // The dump only escapes control characters this way; keep the
-                    // code unit as a byte when it fits, else a stand-in.
-                    if (pos_ + 4 > s_.size()) fail("short \\u escape");
-                    long code = std::strtol(s_.substr(pos_, 4).c_str(), nullptr, 16);
-                    pos_ += 4;
-                    out += code < 0x80 ? char(code) : '?';
-                    break;
-                }
-                default: out += e; break;
-            }
-        }
-        expect('"');
-        return out;
-    }
+double numberField(const json& object, const char* key, double fallback) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_number() ? it->get<double>() : fallback;
+}
 
-    double number() {
-        skipSpace();
-        const char* begin = s_.c_str() + pos_;
-        char* end = nullptr;
-        double v = std::strtod(begin, &end);
-        if (end == begin) fail("expected a number");
-        pos_ += size_t(end - begin);
-        return v;
-    }
+bool boolField(const json& object, const char* key) {
+    auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
 
-    bool literal(const char* word) {
-        skipSpace();
-        std::string w(word);
-        if (s_.compare(pos_, w.size(), w) != 0) return false;
-        pos_ += w.size();
-        return true;
-    }
-
-    bool boolean() {
-        if (literal("true")) return true;
-        if (literal("false")) return false;
-        fail("expected true or false");
-        return false;
-    }
-
-    // Skips any value (fields a player does not need).
-    void skipValue() {
-        char c = peek();
-        if (c == '"') {
-            string();
-        } else if (c == '{') {
-            expect('{');
-            if (take('}')) return;
-            do {
-                string();
-                expect(':');
-                skipValue();
-            } while (take(','));
-            expect('}');
-        } else if (c == '[') {
-            expect('[');
-            if (take(']')) return;
-            do skipValue();
-            while (take(','));
-            expect(']');
-        } else if (!literal("true") && !literal("false") && !literal("null")) {
-            number();
-        }
-    }
-
-    [[noreturn]] void fail(const std::string& what) const {
-        throw std::runtime_error(what + " at character " + std::to_string(pos_));
-    }
-
-private:
-    void skipSpace() {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\t' || s_[pos_] == '\r'))
-            ++pos_;
-    }
-
-    const std::string& s_;
-    size_t pos_ = 0;
-};
-
-DumpedNode readNode(Reader& r) {
+DumpedNode readNode(const json& object) {
     DumpedNode n;
-    r.expect('{');
-    if (r.take('}')) return n;
-    do {
-        const std::string key = r.string();
-        r.expect(':');
-        if (key == "type") n.type = r.string();
-        else if (key == "name") n.name = r.string();
-        else if (key == "image") n.image = r.string();
-        else if (key == "text") n.text = r.string();
-        else if (key == "file") n.file = r.string();
-        else if (key == "x") n.x = float(r.number());
-        else if (key == "y") n.y = float(r.number());
-        else if (key == "z") n.z = int(r.number());
-        else if (key == "tag") n.tag = int(r.number());
-        else if (key == "opacity") n.opacity = int(r.number());
-        else if (key == "actions") n.actions = int(r.number());
-        else if (key == "scaleX") n.scaleX = float(r.number());
-        else if (key == "scaleY") n.scaleY = float(r.number());
-        else if (key == "rotation") n.rotation = float(r.number());
-        else if (key == "percentage") n.percentage = float(r.number());
-        else if (key == "visible") n.visible = r.boolean();
-        else if (key == "active") n.active = r.boolean();
-        else if (key == "box") {
-            r.expect('[');
-            for (int i = 0; i < 4; ++i) {
-                if (i) r.expect(',');
-                n.box[i] = float(r.number());
-            }
-            r.expect(']');
-        } else if (key == "children") {
-            r.expect('[');
-            if (!r.take(']')) {
-                do n.children.push_back(readNode(r));
-                while (r.take(','));
-                r.expect(']');
-            }
-        } else {
-            r.skipValue();
-        }
-    } while (r.take(','));
-    r.expect('}');
+    if (!object.is_object()) throw std::runtime_error("a node is not an object: " + object.dump().substr(0, 60));
+    n.type = stringField(object, "type");
+    n.name = stringField(object, "name");
+    n.image = stringField(object, "image");
+    n.text = stringField(object, "text");
+    n.file = stringField(object, "file");
+    n.x = float(numberField(object, "x", 0));
+    n.y = float(numberField(object, "y", 0));
+    n.z = int(numberField(object, "z", 0));
+    n.tag = int(numberField(object, "tag", 0));
+    n.opacity = int(numberField(object, "opacity", 0));
+    n.actions = int(numberField(object, "actions", 0));
+    n.scaleX = float(numberField(object, "scaleX", 1));
+    n.scaleY = float(numberField(object, "scaleY", 1));
+    n.rotation = float(numberField(object, "rotation", 0));
+    n.percentage = float(numberField(object, "percentage", -1));
+    n.visible = boolField(object, "visible");
+    n.active = boolField(object, "active");
+    if (auto box = object.find("box"); box != object.end()) {
+        if (!box->is_array() || box->size() != 4) throw std::runtime_error("a box is not four numbers");
+        for (int i = 0; i < 4; ++i) n.box[i] = (*box)[size_t(i)].get<float>();
+    }
+    if (auto children = object.find("children"); children != object.end()) {
+        if (!children->is_array()) throw std::runtime_error("children is not an array");
+        for (const json& child : *children) n.children.push_back(readNode(child));
+    }
     return n;
 }
 
@@ -199,19 +83,11 @@ SceneDump readSceneDump(const std::string& line) {
         dump.error = "not a dump line: " + line.substr(0, 60);
         return dump;
     }
-    const std::string body = line.substr(prefix.size());
     try {
-        Reader r(body);
-        r.expect('{');
-        do {
-            const std::string key = r.string();
-            r.expect(':');
-            if (key == "frame") dump.frame = long(r.number());
-            else if (key == "scene" && r.peek() == '"') dump.scene = r.string();
-            else if (key == "tree" && r.peek() == '{') dump.tree = readNode(r);
-            else r.skipValue();
-        } while (r.take(','));
-        r.expect('}');
+        const json body = json::parse(line.substr(prefix.size()));
+        dump.frame = long(numberField(body, "frame", 0));
+        dump.scene = stringField(body, "scene");
+        if (auto tree = body.find("tree"); tree != body.end() && tree->is_object()) dump.tree = readNode(*tree);
         dump.ok = true;
     } catch (const std::exception& e) {
         dump.error = e.what();

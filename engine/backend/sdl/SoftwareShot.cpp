@@ -1,4 +1,4 @@
-#include "engine/render/SoftwareShot.h"
+#include "engine/backend/sdl/SoftwareShot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures made in memory rather than read from a file, and the one kind the
 // game needs: a line (or lines, split at '\n') of TrueType text drawn white,
-// which a label tints with its colour when it is drawn. Texts are cached by
+// which a label tints with its colour when it is drawn. This is the SDL_ttf side of
+// engine/render/TextRasterizer.h, which also measures labels. Texts are cached by
 // text, font and point size; a font missing from the content folder falls back
 // to a system font (logged once), so the text is still seen.
 

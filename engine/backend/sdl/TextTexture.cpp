@@ -1,9 +1,12 @@
-#include "engine/render/TextTexture.h"
+#include "engine/backend/sdl/TextTexture.h"
+#include "engine/render/TextRasterizer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -121,5 +124,54 @@ void TextTextureCache::clear() {
             if (f) TTF_CloseFont(f);
     fonts_.clear();
 }
+
+namespace {
+
+// Fonts opened for measuring labels, by path and size; they stay open for the life
+// of the process. A failure is remembered, so it is said once.
+TTF_Font* openMeasuringFont(const std::string& path, int pointSize) {
+    static auto* fonts = new std::map<std::pair<std::string, int>, TTF_Font*>();
+    auto key = std::make_pair(path, pointSize);
+    auto it = fonts->find(key);
+    if (it != fonts->end()) return it->second;
+    static bool ready = false, reported = false;
+    if (!ready) {
+        ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (!ready) {
+            if (!reported)
+                logPrint(LogPriority::Warn, kEngineLogTag, "the font library did not start (%s); text sizes are estimated",
+                         TTF_GetError());
+            reported = true;
+            return nullptr;
+        }
+    }
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pointSize);
+    if (!font)
+        logPrint(LogPriority::Warn, kEngineLogTag, "font \"%s\" could not be opened (%s); text sizes are estimated",
+                 path.c_str(), TTF_GetError());
+    (*fonts)[key] = font;
+    return font;
+}
+
+} // namespace
+
+std::optional<Size> measureTextLines(const std::string& fontPath, int pointSize, const std::vector<std::string>& lines) {
+    TTF_Font* font = openMeasuringFont(fontPath, pointSize);
+    if (!font) return std::nullopt;
+    if (lines.empty() || (lines.size() == 1 && lines.front().empty())) return Size();
+    int widest = 0;
+    for (const std::string& line : lines) {
+        int w = 0, h = 0;
+        if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    }
+    int height = TTF_FontHeight(font) + int(lines.size() - 1) * TTF_FontLineSkip(font);
+    return Size(float(widest), float(height));
+}
+
+Texture2D* textPicture(const std::string& text, const std::string& fontFile, float pointSize) {
+    return TextTextureCache::getInstance().get(text, fontFile, pointSize);
+}
+
+void sweepTextPictures() { TextTextureCache::getInstance().sweep(); }
 
 } // namespace eng
