@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/render/SoftwareShot.h"
+#include "engine/backend/sdl/SoftwareShot.h"
 
 namespace scrubtest {
 

@@ -3,7 +3,7 @@
 // the same frame does: the dimming picture, the balloons and the bursts.
 
 #include "engine/backend/sdl/SdlRenderer.h"
-#include "engine/render/SoftwareShot.h"
+#include "engine/backend/sdl/SoftwareShot.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/venues/cleaning/VenueTest.h"
 #include "venues/cleaning/Gym.h"
