@@ -456,15 +456,20 @@ bool SdlRenderer::directTurned(const softblend::Pixels& from, const Affine& m, f
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
-    SDL_Rect wanted{int(std::floor(minX)), int(std::floor(minY)), 0, 0};
-    wanted.w = int(std::ceil(maxX)) - wanted.x;
-    wanted.h = int(std::ceil(maxY)) - wanted.y;
+    if (!std::isfinite(minX + minY + maxX + maxY)) return true;  // nothing sensible to draw
+    // Kept within a little of the output before becoming whole pixels (a quad
+    // scaled up enormously reaches far past any int).
+    auto px = [this](float v) { return int(std::clamp(v, -2.0f, float(std::max(outW_, outH_)) + 2)); };
+    SDL_Rect wanted{px(std::floor(minX)), px(std::floor(minY)), 0, 0};
+    wanted.w = px(std::ceil(maxX)) - wanted.x;
+    wanted.h = px(std::ceil(maxY)) - wanted.y;
     SDL_Rect area;
     if (directArea(wanted, area)) {
         flushForDirect();
         // Target pixels are the viewport's shifted; the mapping is in the viewport's.
         Affine shift{1, 0, 0, 1, -float(viewport_.x), -float(viewport_.y)};
         Affine toTexel = frameToTexel * pixelToFrame * shift;
+        if (!std::isfinite(toTexel.a + toTexel.b + toTexel.c + toTexel.d + toTexel.tx + toTexel.ty)) return true;
         softblend::blendTurned(from, std::min(u0, u1) * texW, std::min(v0, v1) * texH,
                                std::max(u0, u1) * texW, std::max(v0, v1) * texH, toTexel, pixelsOf(target_),
                                softblend::PixelBox{area.x, area.y, area.w, area.h}, color, mixOf(blend_));
