@@ -247,9 +247,12 @@ SDL_Texture* decodedStraightIn(SDL_Renderer* renderer, PictureDecoder& decoder, 
     if (streaming) {
         // In software the texture is plain memory: a large picture may come in over
         // several frames (the decoder is kept until it is finished).
+        const auto start = std::chrono::steady_clock::now();
         SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
         if (!texture) return nullptr;
-        undecodable = !decodeMoreInto(texture, decoder, milliseconds, opaque);
+        // Making a large texture (SDL clears it) takes part of the time too.
+        double made = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        undecodable = !decodeMoreInto(texture, decoder, std::max(0.0, milliseconds - made), opaque);
         if (undecodable) {
             SDL_DestroyTexture(texture);
             return nullptr;
