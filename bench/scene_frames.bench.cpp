@@ -82,11 +82,15 @@ std::string runningName() {
     return s ? s->getDisplayName() : "";
 }
 
-Frames runScene(eng::Scene* (*factory)(), Stepper step, int frames, std::string& name) {
+// The scene built afresh, as the game first opens it.
+void startCold(eng::Scene* (*factory)()) {
     forgetPictures();
-    eng::Director* director = eng::Director::getInstance();
-    director->startAnimation();
-    director->runWithScene(factory());
+    eng::Director::getInstance()->startAnimation();
+    eng::Director::getInstance()->runWithScene(factory());
+}
+
+Frames runScene(eng::Scene* (*factory)(), Stepper step, int frames, std::string& name) {
+    startCold(factory);
     Frames out;
     step.into = &out;
     for (int i = 0; i < frames; ++i) {
@@ -99,10 +103,8 @@ Frames runScene(eng::Scene* (*factory)(), Stepper step, int frames, std::string&
 // The place played to its celebration; `celebration` gets the frames from the
 // last patch on.
 Frames playPlace(eng::Scene* (*factory)(), Stepper step, Frames& celebration, std::string& name, bool& isPlace) {
-    forgetPictures();
+    startCold(factory);
     eng::Director* director = eng::Director::getInstance();
-    director->startAnimation();
-    director->runWithScene(factory());
     Frames out;
     step.into = &out;
     step();
