@@ -391,96 +391,6 @@ void SdlRenderer::beginFrame(Color4B clear) {
     SDL_RenderGetViewport(renderer_, &viewport_);
 }
 
-SDL_Surface* SdlRenderer::directTarget() const {
-    if (!software_ || !renderer_) return nullptr;
-    SDL_Surface* surface = fixedTarget_;
-    if (!surface) {
-        SDL_Window* window = SDL_RenderGetWindow(renderer_);
-        surface = window ? SDL_GetWindowSurface(window) : nullptr;
-    }
-    if (!surface || SDL_MUSTLOCK(surface) || !surface->pixels) return nullptr;
-    Uint32 format = surface->format->format;
-    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    return sx == 1 && sy == 1 ? surface : nullptr;
-}
-
-bool SdlRenderer::directArea(SDL_Rect wanted, SDL_Rect& inTarget) const {
-    SDL_Rect bounds{0, 0, viewport_.w, viewport_.h}, r;
-    if (!SDL_IntersectRect(&wanted, &bounds, &r)) return false;
-    if (!clips_.empty() && !SDL_IntersectRect(&r, &clips_.back(), &r)) return false;
-    r.x += viewport_.x;
-    r.y += viewport_.y;
-    SDL_Rect surface{0, 0, target_->w, target_->h};
-    return SDL_IntersectRect(&r, &surface, &inTarget) == SDL_TRUE;
-}
-
-namespace {
-
-softblend::Pixels pixelsOf(SDL_Surface* s) { return {static_cast<uint32_t*>(s->pixels), s->pitch, s->w, s->h}; }
-
-softblend::Mix mixOf(BlendMode mode) { return mode == BlendMode::Additive ? softblend::Mix::Add : softblend::Mix::Blend; }
-
-} // namespace
-
-void SdlRenderer::flushForDirect() {
-    // What SDL was asked to draw before lies below.
-    if (!sdlQueued_) return;
-    SDL_RenderFlush(renderer_);
-    sdlQueued_ = false;
-}
-
-bool SdlRenderer::directCopy(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, Color4B color) {
-    if (!from.data || src.x < 0 || src.y < 0 || src.x + src.w > from.width || src.y + src.h > from.height)
-        return false;
-    SDL_Rect area;
-    if (directArea(dst, area)) {
-        flushForDirect();
-        int sx = src.x + (area.x - viewport_.x - dst.x), sy = src.y + (area.y - viewport_.y - dst.y);
-        softblend::blendCopy(from, sx, sy, pixelsOf(target_), area.x, area.y, area.w, area.h, color,
-                             mixOf(blend_));
-    }
-    ++stats_.direct;
-    return true;
-}
-
-bool SdlRenderer::directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0,
-                               float u1, float v1, Color4B color) {
-    if (!from.data) return false;
-    const float texW = float(from.width), texH = float(from.height);
-    // The frame's point (x, y) shows texel (u0 + x/w (u1 - u0), v1 + y/h (v0 - v1)) (times the texture's size).
-    Affine frameToTexel{(u1 - u0) * texW / w, 0, 0, (v0 - v1) * texH / h, u0 * texW, v1 * texH};
-    Affine pixelToFrame = m.inverse();
-    if (pixelToFrame.a == 0 && pixelToFrame.b == 0 && pixelToFrame.c == 0 && pixelToFrame.d == 0) return true;
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)}) {
-        Vec2 p = m.apply(corner);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    if (!std::isfinite(minX + minY + maxX + maxY)) return true;  // nothing sensible to draw
-    // Kept within a little of the output before becoming whole pixels (a quad
-    // scaled up enormously reaches far past any int).
-    auto px = [this](float v) { return int(std::clamp(v, -2.0f, float(std::max(outW_, outH_)) + 2)); };
-    SDL_Rect wanted{px(std::floor(minX)), px(std::floor(minY)), 0, 0};
-    wanted.w = px(std::ceil(maxX)) - wanted.x;
-    wanted.h = px(std::ceil(maxY)) - wanted.y;
-    SDL_Rect area;
-    if (directArea(wanted, area)) {
-        flushForDirect();
-        // Target pixels are the viewport's shifted; the mapping is in the viewport's.
-        Affine shift{1, 0, 0, 1, -float(viewport_.x), -float(viewport_.y)};
-        Affine toTexel = frameToTexel * pixelToFrame * shift;
-        if (!std::isfinite(toTexel.a + toTexel.b + toTexel.c + toTexel.d + toTexel.tx + toTexel.ty)) return true;
-        softblend::blendTurned(from, std::min(u0, u1) * texW, std::min(v0, v1) * texH,
-                               std::max(u0, u1) * texW, std::max(v0, v1) * texH, toTexel, pixelsOf(target_),
-                               softblend::PixelBox{area.x, area.y, area.w, area.h}, color, mixOf(blend_));
-    }
-    ++stats_.direct;
-    return true;
-}
-
 // The viewport also clips: nothing of the scene (tools waiting off-screen) spills onto a bar.
 void SdlRenderer::beginLetterboxedFrame() {
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -492,16 +402,6 @@ void SdlRenderer::beginLetterboxedFrame() {
         sdlQueued_ = true;
     }
     SDL_RenderSetViewport(renderer_, &frame_);
-}
-
-bool SdlRenderer::directFill(const SDL_Rect& dst, Color4B color) {
-    SDL_Rect area;
-    if (directArea(dst, area)) {
-        flushForDirect();
-        uint32_t pixel = uint32_t(color.a) << 24 | uint32_t(color.r) << 16 | uint32_t(color.g) << 8 | color.b;
-        softblend::fill(pixelsOf(target_), softblend::PixelBox{area.x, area.y, area.w, area.h}, pixel);
-    }
-    return true;
 }
 
 void SdlRenderer::clearNow() {

@@ -11,15 +11,19 @@
 // drawn as plain rectangles (the fast path of every SDL renderer), turned or
 // sheared ones as two textured triangles. Pictures are uploaded in the pixel
 // layout that SDL's software blitters handle fastest, and fully opaque ones are
-// copied without blending.
+// copied without blending. With SDL's software renderer, what it would draw
+// through a slow path (tinted, faded or turned pictures, fills, the clear) is
+// blended straight into the target's pixels instead (SdlRendererDirect.cpp,
+// SoftwareBlend.h), and picture decoding can be spread over frames within a
+// budget (setDecodeBudget).
 
 #include <optional>
 #include <vector>
 
 #include <SDL.h>
 
-#include "engine/math/Affine.h"
 #include "engine/backend/sdl/SoftwareBlend.h"
+#include "engine/math/Affine.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
