@@ -46,8 +46,9 @@ constexpr double kColdAim = 1.1, kFrameMs = 1000.0 / 60;
 // ---- decoding alone ----------------------------------------------------------
 // The same work as the game's decoder, and no more: the whole file read into
 // memory, PNG's zlib check of the inflated bytes skipped (each chunk's CRC
-// still checked), every pixel made 32-bit, and a see-through PNG's alpha
-// looked at row by row to learn whether it is opaque after all.
+// still checked), every pixel made 32-bit, a see-through PNG's alpha looked at
+// row by row to learn whether it is opaque after all, and each picture kept in
+// memory of its own, as the game keeps each in its texture.
 
 bool readWhole(const std::string& path, std::vector<unsigned char>& bytes) {
     FILE* file = std::fopen(path.c_str(), "rb");
@@ -191,7 +192,7 @@ struct BuildTimes {
 
 BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
     BuildTimes t;
-    std::vector<unsigned char> bytes, pixels;
+    std::vector<unsigned char> bytes;
     std::vector<double> cold, decode, warm;
     for (int round = 0; round < kRounds; ++round) {
         cold.push_back(buildAndDraw(factory, canvas, true));
@@ -199,8 +200,11 @@ BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
             t.name = running->getDisplayName();
         std::vector<std::string> files = decodedFiles();
         t.files = files.size();
+        // Each picture into memory of its own, kept to the end, as the game keeps each
+        // in its texture (both come zeroed: SDL clears a texture it makes).
+        std::vector<std::vector<unsigned char>> kept(files.size());
         auto start = bench::Clock::now();
-        for (const std::string& path : files) t.decodedAll = decodeAlone(path, bytes, pixels) && t.decodedAll;
+        for (size_t i = 0; i < files.size(); ++i) t.decodedAll = decodeAlone(files[i], bytes, kept[i]) && t.decodedAll;
         decode.push_back(bench::millisSince(start));
         warm.push_back(buildAndDraw(factory, canvas, false));
     }
