@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "frame/Design.h"
@@ -68,6 +69,19 @@ void SceneFrame::finishFrame(const SceneFrameConfig& config) {
               moreGamesItem, moreGamesMenu);
     addButton("Setting_Rate-Us.png", [this](eng::Ref* sender) { RateUs_clicked(sender); }, config_.rateUsAt,
               rateUsItem, rateUsMenu);
+}
+
+eng::Sprite* SceneFrame::add(const std::string& picture, eng::Vec2 at, int z) {
+    eng::Sprite* sprite = eng::Sprite::create(picture);
+    sprite->setPosition(at);
+    addChild(sprite, z);
+    return sprite;
+}
+
+eng::Sprite* SceneFrame::addHidden(const std::string& picture, eng::Vec2 at, int z) {
+    eng::Sprite* sprite = add(picture, at, z);
+    sprite->setScale(0);
+    return sprite;
 }
 
 void SceneFrame::listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,

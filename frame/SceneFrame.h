@@ -21,6 +21,7 @@ class LayerColor;
 class Menu;
 class MenuItemImage;
 class Scene;
+class Sprite;
 class Touch;
 }
 class Setting_Playarea;
@@ -67,6 +68,9 @@ protected:
     // touch), moves and finger-up. A cancelled touch is not handled.
     void listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,
                            std::function<void(eng::Touch*)> up);
+    // A sprite of the picture at `at` on this layer; addHidden's waits at scale 0.
+    eng::Sprite* add(const std::string& picture, eng::Vec2 at, int z = 0);
+    eng::Sprite* addHidden(const std::string& picture, eng::Vec2 at, int z = 0);
 
     eng::MenuItemImage* moreGamesItem = nullptr;
     eng::Menu* moreGamesMenu = nullptr;

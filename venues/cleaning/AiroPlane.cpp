@@ -35,13 +35,6 @@ std::string numbered(const char* pattern, int n) {
 
 AiroPlane* AiroPlane::create() { return eng::makeAutoreleased<AiroPlane>(); }
 
-eng::Sprite* AiroPlane::add(const std::string& file, eng::Vec2 at, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(file);
-    sprite->setPosition(at);
-    addChild(sprite, z);
-    return sprite;
-}
-
 bool AiroPlane::init() {
     if (!SceneFrame::init()) return false;
     setName("AiroPlane");

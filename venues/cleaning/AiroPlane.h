@@ -47,7 +47,6 @@ private:
     void addToolBar();
     void addTools();
     void tablePhases();
-    eng::Sprite* add(const std::string& file, eng::Vec2 at, int z = 0);
 
     float w = 0, h = 0;
     eng::Sprite* plane_sprite = nullptr;

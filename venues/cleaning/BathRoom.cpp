@@ -37,19 +37,6 @@ std::string numbered(const char* pattern, int n) {
 
 BathRoom* BathRoom::create() { return createVenue<BathRoom>(); }
 
-eng::Sprite* BathRoom::add(const char* image, eng::Vec2 at, int z) {
-    eng::Sprite* s = eng::Sprite::create(image);
-    s->setPosition(at);
-    addChild(s, z);
-    return s;
-}
-
-eng::Sprite* BathRoom::addHidden(const char* image, eng::Vec2 at, int z) {
-    eng::Sprite* s = add(image, at, z);
-    s->setScale(0);
-    return s;
-}
-
 bool BathRoom::init() {
     if (!SceneFrame::init()) return false;
     setName(kName);

@@ -179,8 +179,6 @@ private:
     void buildMirror();
     void buildSink();
     void buildTub();
-    eng::Sprite* add(const char* image, eng::Vec2 at, int z = 0);
-    eng::Sprite* addHidden(const char* image, eng::Vec2 at, int z = 0);
 
     // touch dispatch (BathRoom.cpp)
     bool onFingerDown(eng::Touch* touch);

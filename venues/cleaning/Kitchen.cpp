@@ -43,19 +43,6 @@ bool Kitchen::init() {
     return true;
 }
 
-eng::Sprite* Kitchen::add(const char* picture, eng::Vec2 at, int z) {
-    eng::Sprite* sprite = eng::Sprite::create(picture);
-    sprite->setPosition(at);
-    addChild(sprite, z);
-    return sprite;
-}
-
-eng::Sprite* Kitchen::addHidden(const char* picture, eng::Vec2 at, int z) {
-    eng::Sprite* sprite = add(picture, at, z);
-    sprite->setScale(0);
-    return sprite;
-}
-
 // ---- touch dispatch -----------------------------------------------------------------
 // Every test runs on every finger-down, in the order the kitchen is played; where
 // two hit, the later one decides what the finger holds.

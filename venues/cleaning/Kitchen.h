@@ -125,8 +125,6 @@ private:
     void buildSink();
     void buildChimney();
     void buildOven();
-    eng::Sprite* add(const char* picture, eng::Vec2 at, int z = 0);
-    eng::Sprite* addHidden(const char* picture, eng::Vec2 at, int z = 0);
 
     // touch dispatch
     bool onFingerDown(eng::Touch* touch);
