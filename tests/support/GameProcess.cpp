@@ -176,6 +176,18 @@ std::string GameProcess::readLine(double timeoutSeconds) {
     }
 }
 
+int GameProcess::linesSaying(const std::string& line) const {
+    int n = 0;
+    for (const std::string& l : lines_) n += l == line;
+    return n;
+}
+
+int GameProcess::linesContaining(const std::string& text) const {
+    int n = 0;
+    for (const std::string& l : lines_) n += l.find(text) != std::string::npos;
+    return n;
+}
+
 std::string GameProcess::readLineStartingWith(const std::string& prefix, double timeoutSeconds) {
     const auto deadline = deadlineAfter(timeoutSeconds);
     while (true) {

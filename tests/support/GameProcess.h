@@ -36,6 +36,13 @@ public:
     bool atEnd() const { return atEnd_; }
     // Every line read so far.
     const std::vector<std::string>& lines() const { return lines_; }
+    // How many of them are exactly `line` / contain `text`.
+    int linesSaying(const std::string& line) const;
+    int linesContaining(const std::string& text) const;
+    // Reads on until the game reports this scene ("scene NAME"); false when it never comes.
+    bool reachScene(const std::string& scene, double timeoutSeconds = 30) {
+        return !readLineStartingWith("scene " + scene, timeoutSeconds).empty();
+    }
 
     // Closes the script (end of input), reads the rest of the output and
     // returns the exit code (-1 when the process was killed by a signal or hung).

@@ -105,11 +105,7 @@ public:
         touch("up", fx, fy);
         send("frames 1");
     }
-    int linesSaying(const std::string& line) const {
-        int n = 0;
-        for (const std::string& l : game_.lines()) n += l == line;
-        return n;
-    }
+    int linesSaying(const std::string& line) const { return game_.linesSaying(line); }
 
 private:
     GameProcess game_;

@@ -33,12 +33,8 @@ public:
         send("frames 1");
     }
     // Reads on until the game reports this scene; false when it never comes.
-    bool reach(const std::string& scene) { return !game_.readLineStartingWith("scene " + scene, 30).empty(); }
-    int linesSaying(const std::string& line) const {
-        int n = 0;
-        for (const std::string& l : game_.lines()) n += l == line;
-        return n;
-    }
+    bool reach(const std::string& scene) { return game_.reachScene(scene); }
+    int linesSaying(const std::string& line) const { return game_.linesSaying(line); }
     // From the start of the game through the title screen's play button to the
     // venue map, zoomed out and ready for a tap (a fatal failure when not).
     void walkToMap() {

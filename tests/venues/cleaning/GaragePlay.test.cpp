@@ -65,12 +65,8 @@ public:
         if (!block.empty()) block.pop_back();
         game_.send(block);
     }
-    bool reach(const std::string& scene) { return !game_.readLineStartingWith("scene " + scene, 30).empty(); }
-    int linesContaining(const std::string& text) const {
-        int n = 0;
-        for (const std::string& l : game_.lines()) n += l.find(text) != std::string::npos;
-        return n;
-    }
+    bool reach(const std::string& scene) { return game_.reachScene(scene); }
+    int linesContaining(const std::string& text) const { return game_.linesContaining(text); }
     int nextSceneAsked() const { return linesContaining(kNextSceneStarted); }
 
 private:

@@ -78,12 +78,8 @@ public:
     int childrenOfType(const std::string& type) const {
         return layer_ ? int(layer_->childrenWhere([&](const DumpedNode& n) { return n.type == type; }).size()) : 0;
     }
-    bool reach(const std::string& scene) { return !game_.readLineStartingWith("scene " + scene, 30).empty(); }
-    int linesSaying(const std::string& text) const {
-        int n = 0;
-        for (const std::string& l : game_.lines()) n += l == text;
-        return n;
-    }
+    bool reach(const std::string& scene) { return game_.reachScene(scene); }
+    int linesSaying(const std::string& text) const { return game_.linesSaying(text); }
 
 private:
     static std::string line(const char* what, float x, float y) {

@@ -36,7 +36,7 @@ public:
     GameProcess& game() { return game_; }
 
     void send(const std::string& lines) { game_.send(lines); }
-    bool reach(const std::string& scene) { return !game_.readLineStartingWith("scene " + scene, 30).empty(); }
+    bool reach(const std::string& scene) { return game_.reachScene(scene); }
     SceneDump dump() {
         send("dump");
         SceneDump d = venuetest::readSceneDump(game_.readLineStartingWith("dump "));
@@ -107,11 +107,7 @@ public:
         return true;
     }
 
-    int linesSaying(const std::string& line) const {
-        int n = 0;
-        for (const std::string& l : game_.lines()) n += l == line;
-        return n;
-    }
+    int linesSaying(const std::string& line) const { return game_.linesSaying(line); }
 
 private:
     GameProcess game_;
