@@ -11,15 +11,11 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "venues/cleaning/BathRoom.h"
+#include "venues/cleaning/BinMoves.h"
 #include "venues/cleaning/RoomSteps.h"
 
 using namespace bath;
 using roomsteps::touches;
-
-namespace {
-constexpr eng::Vec2 kIntoTheBin{70, 190};
-constexpr eng::Vec2 kBinsGoTo{-768, 200};
-} // namespace
 
 // ---- picking --------------------------------------------------------------------
 
@@ -97,12 +93,7 @@ void BathRoom::dragLitter(int i, eng::Vec2 at) {
 
 void BathRoom::dropLitter(int i) {
     eng::Sprite* piece = room_.litter[i];
-    piece->setPosition(room_.dropZone->getPosition());
-    piece->stopAllActions();
-    piece->runAction(eng::Sequence::create(
-        eng::JumpBy::create(0.5f, {0, 0}, 30, 1),
-        eng::Spawn::create(eng::RotateBy::create(1, 720), eng::MoveTo::create(1, kIntoTheBin),
-                           eng::ScaleTo::create(1, 0))));
+    cleaning::hopIntoTheBin(piece, room_.dropZone->getPosition());
     piece->setTag(1);
     rehint();
     touch_state = kIdle;
@@ -119,9 +110,7 @@ void BathRoom::endLitter() {
     room_.hand->setScale(0);
     room_.counter->setScale(0);
     room_.b35->runAction(eng::MoveTo::create(1, rack()));
-    for (eng::Sprite* bin : {room_.binBack, room_.binFront})
-        bin->runAction(eng::Sequence::create(eng::DelayTime::create(2), eng::MoveTo::create(1, kBinsGoTo),
-                                             eng::ScaleTo::create(0, 0)));
+    for (eng::Sprite* bin : {room_.binBack, room_.binFront}) cleaning::sendBinAway(bin);
     room_.b35Box->setScale(1);
     armArrows(room_.b201, 2, true);
     room_.dropZone->setScale(0);

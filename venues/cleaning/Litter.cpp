@@ -8,12 +8,27 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "venues/cleaning/BinMoves.h"
 #include "venues/cleaning/CleaningVenue.h"
 
 namespace {
 constexpr eng::Vec2 kIntoTheBin{70, 190};
 constexpr eng::Vec2 kBinsGoTo{-768, 200};
 } // namespace
+
+void cleaning::hopIntoTheBin(eng::Sprite* piece, const eng::Vec2& dropZone) {
+    piece->setPosition(dropZone);
+    piece->stopAllActions();
+    piece->runAction(eng::Sequence::create(
+        eng::JumpBy::create(0.5f, {0, 0}, 30, 1),
+        eng::Spawn::create(eng::RotateBy::create(1, 720), eng::MoveTo::create(1, kIntoTheBin),
+                           eng::ScaleTo::create(1, 0))));
+}
+
+void cleaning::sendBinAway(eng::Node* bin) {
+    bin->runAction(eng::Sequence::create(eng::DelayTime::create(2), eng::MoveTo::create(1, kBinsGoTo),
+                                         eng::ScaleTo::create(0, 0)));
+}
 
 void CleaningVenue::pickLitter(eng::Vec2 at) {
     // No early exit: where pieces overlap, the highest index wins.
@@ -40,12 +55,7 @@ void CleaningVenue::dragLitter(eng::Vec2 at) {
 
 void CleaningVenue::dropLitter(size_t i) {
     eng::Sprite* piece = litter_[i];
-    piece->setPosition(dropZone_->getPosition());
-    piece->stopAllActions();
-    piece->runAction(eng::Sequence::create(
-        eng::JumpBy::create(0.5f, {0, 0}, 30, 1),
-        eng::Spawn::create(eng::RotateBy::create(1, 720), eng::MoveTo::create(1, kIntoTheBin),
-                           eng::ScaleTo::create(1, 0))));
+    cleaning::hopIntoTheBin(piece, dropZone_->getPosition());
     piece->setTag(1);
     rehintAfterDrop();
     touch_state = kIdle;
@@ -64,10 +74,7 @@ void CleaningVenue::endLitterPhase() {
     hintHand_->stopAllActions();
     hintHand_->setScale(0);
     counter_->setScale(0);
-    for (eng::Sprite* bin : {binBack_, binFront_}) {
-        bin->runAction(eng::Sequence::create(eng::DelayTime::create(2), eng::MoveTo::create(1, kBinsGoTo),
-                                             eng::ScaleTo::create(0, 0)));
-    }
+    for (eng::Sprite* bin : {binBack_, binFront_}) cleaning::sendBinAway(bin);
     dropZone_->setScale(0);
     if (groups_.empty()) {
         finishVenue(0);
