@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
 #include <png.h>
@@ -149,6 +151,20 @@ bool decodeAlone(const std::string& path, std::vector<unsigned char>& bytes, std
 
 // ---- building ----------------------------------------------------------------
 
+// Writes through more memory than the processor caches, so that a timed run
+// finds nothing of the last one there: whichever ran second would otherwise
+// read the files' bytes from the cache, as a scene opened for the first time
+// never does.
+void evictCaches() {
+    static std::vector<unsigned char> scratch([] {
+        long cache = sysconf(_SC_LEVEL3_CACHE_SIZE);
+        return std::clamp<size_t>(cache > 0 ? 2 * size_t(cache) : 0, size_t(64) << 20, size_t(512) << 20);
+    }());
+    static unsigned char stamp = 0;
+    ++stamp;
+    for (size_t i = 0; i < scratch.size(); i += 64) scratch[i] = stamp;
+}
+
 void emptyCaches() {
     eng::Director::getInstance()->reset();
     eng::TextureCache::getInstance().removeAllTextures();
@@ -194,18 +210,24 @@ BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
     BuildTimes t;
     std::vector<unsigned char> bytes;
     std::vector<double> cold, decode, warm;
-    for (int round = 0; round < kRounds; ++round) {
-        cold.push_back(buildAndDraw(factory, canvas, true));
-        if (eng::Scene* running = eng::Director::getInstance()->getRunningScene())
-            t.name = running->getDisplayName();
-        std::vector<std::string> files = decodedFiles();
-        t.files = files.size();
+    // The files: those a cold build decodes.
+    buildAndDraw(factory, canvas, true);
+    if (eng::Scene* running = eng::Director::getInstance()->getRunningScene()) t.name = running->getDisplayName();
+    const std::vector<std::string> files = decodedFiles();
+    t.files = files.size();
+    auto decodeFiles = [&] {
         // Each picture into memory of its own, kept to the end, as the game keeps each
         // in its texture (both come zeroed: SDL clears a texture it makes).
         std::vector<std::vector<unsigned char>> kept(files.size());
         auto start = bench::Clock::now();
         for (size_t i = 0; i < files.size(); ++i) t.decodedAll = decodeAlone(files[i], bytes, kept[i]) && t.decodedAll;
         decode.push_back(bench::millisSince(start));
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        evictCaches();
+        cold.push_back(buildAndDraw(factory, canvas, true));
+        evictCaches();
+        decodeFiles();
         warm.push_back(buildAndDraw(factory, canvas, false));
     }
     t.cold = bench::median(cold);

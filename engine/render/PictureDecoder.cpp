@@ -15,6 +15,10 @@
 #include <jerror.h>
 #include <png.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The photos are decoded by libjpeg-turbo straight into 32-bit pixels; plain
 // libjpeg only gives 24-bit RGB.
 #ifndef JCS_EXTENSIONS
@@ -72,6 +76,42 @@ bool pixelsOpaque(const void* pixels, int width, int height, int pitch) {
             if ((row[x] >> 24) != 0xFF) return false;
     }
     return true;
+}
+
+bool rgbaToArgb(void* row, int width) {
+    auto* pixels = static_cast<uint32_t*>(row);
+    uint32_t alphas = 0xFFFFFFFFu;  // every pixel's bits and-ed together: its top byte is 0xFF if all are opaque
+    int x = 0;
+    if constexpr (kLittleEndian) {
+#if defined(__SSE2__)
+        // Four pixels at a time: red and blue trade places, green and alpha stay.
+        const __m128i stay = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+        __m128i all = _mm_set1_epi32(-1);
+        for (; x + 4 <= width; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(pixels + x);
+            __m128i p = _mm_loadu_si128(at);
+            __m128i red = _mm_and_si128(p, low), blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(p, stay), _mm_or_si128(_mm_slli_epi32(red, 16), blue)));
+            all = _mm_and_si128(all, p);
+        }
+        alignas(16) uint32_t lanes[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), all);
+        alphas = lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+        for (; x < width; ++x) {
+            uint32_t p = pixels[x];
+            alphas &= p;
+            pixels[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+        }
+        return alphas >> 24 == 0xFF;
+    }
+    // R, G, B, A in memory is 0xRRGGBBAA read as one value: alpha moves to the top.
+    for (; x < width; ++x) {
+        uint32_t p = pixels[x];
+        alphas &= p << 24;
+        pixels[x] = p >> 8 | p << 24;
+    }
+    return alphas >> 24 == 0xFF;
 }
 
 // ---- PNG (libpng) --------------------------------------------------------------
@@ -137,14 +177,11 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     png_set_expand(s.png);  // palette to RGB, grey to 8 bits, transparency chunk to alpha
     png_set_strip_16(s.png);
     png_set_gray_to_rgb(s.png);
-    // 0xAARRGGBB as a native 32-bit value: B, G, R, A in memory on little-endian machines.
-    if (kLittleEndian) {
-        if (!seeThrough) png_set_filler(s.png, 0xFF, PNG_FILLER_AFTER);
-        png_set_bgr(s.png);
-    } else {
-        if (!seeThrough) png_set_filler(s.png, 0xFF, PNG_FILLER_BEFORE);
-        else png_set_swap_alpha(s.png);
-    }
+    // R, G, B, A bytes (a filler of 0xFF where there is no alpha); each finished
+    // row is then turned into 0xAARRGGBB values in one pass (rgbaToArgb), which
+    // also learns whether it is opaque, while the row is still in the cache
+    // (libpng's own channel swap takes a pass of its own, a byte at a time).
+    if (!seeThrough) png_set_filler(s.png, 0xFF, PNG_FILLER_AFTER);
     s.passes = png_set_interlace_handling(s.png);
     png_read_update_info(s.png, s.info);
     if (png_get_rowbytes(s.png, s.info) != size_t(w) * 4) {
@@ -157,8 +194,8 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
 }
 
 // Rows are read one at a time into their place (an interlaced picture fills
-// them over several passes); each finished row is checked for see-through
-// pixels while it is still in the cache.
+// them over several passes); each finished row is put into the drawing layout
+// and checked for see-through pixels while it is still in the cache.
 // A part of a picture decoded at a time is at least this many rows; the clock
 // is looked at after each such run.
 constexpr int kRowsBetweenLooks = 16;
@@ -175,7 +212,10 @@ bool decodePng(PictureDecoder::Png& s, unsigned char* pixels, int pitch, int wid
         while (s.row < height) {
             unsigned char* row = pixels + ptrdiff_t(s.row) * pitch;
             png_read_row(s.png, row, nullptr);
-            if (last && check && s.opaqueSoFar) s.opaqueSoFar = pixelsOpaque(row, width, 1, pitch);
+            if (last) {
+                bool opaqueRow = rgbaToArgb(row, width);
+                if (check) s.opaqueSoFar = s.opaqueSoFar && opaqueRow;
+            }
             ++s.row;
             if (++s.rowsThisCall % kRowsBetweenLooks == 0 && s.row < height && pastDeadline(deadline)) return true;
         }

@@ -19,6 +19,9 @@ namespace eng {
 
 // Whether every pixel of `height` rows of `pitch` bytes in that layout has alpha 0xFF.
 bool pixelsOpaque(const void* pixels, int width, int height, int pitch);
+// Turns one row of `width` pixels stored as R, G, B, A bytes into that layout in
+// place; returns whether every one of them has alpha 0xFF.
+bool rgbaToArgb(void* row, int width);
 
 // The largest picture taken: a side of more pixels, or more pixels in all, is
 // refused at its header, before any memory is set aside for it.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -256,6 +257,30 @@ TEST_F(PictureDecodingTest, EachKindOfPictureDecodesToTheWrittenArgbPixels) {
         }
         EXPECT_EQ(wrong, 0);
         EXPECT_FALSE(decoder.decodeInto(pixels.data(), stride * 4)) << "a second decoding";
+    }
+}
+
+// The channel swap goes four pixels at a time and then one by one: every width
+// up to a few past four, with the see-through pixel at each place in turn.
+TEST(PictureRowLayout, RgbaBytesBecomeArgbValuesAndTellWhetherAllAreOpaque) {
+    for (int width = 0; width <= 9; ++width) {
+        for (int clear = -1; clear < width; ++clear) {
+            SCOPED_TRACE("width " + std::to_string(width) + ", see-through pixel " + std::to_string(clear));
+            std::vector<uint8_t> bytes(size_t(width) * 4 + 4, 0xEE);  // one pixel more: left alone
+            for (int x = 0; x < width; ++x) {
+                uint8_t* p = &bytes[size_t(x) * 4];
+                p[0] = uint8_t(10 + x), p[1] = uint8_t(100 + x), p[2] = uint8_t(200 + x);
+                p[3] = x == clear ? uint8_t(254) : uint8_t(255);
+            }
+            std::vector<uint32_t> row(size_t(width) + 1);
+            std::memcpy(row.data(), bytes.data(), bytes.size());
+            EXPECT_EQ(eng::rgbaToArgb(row.data(), width), clear < 0);
+            for (int x = 0; x < width; ++x) {
+                Color4B want{uint8_t(10 + x), uint8_t(100 + x), uint8_t(200 + x), x == clear ? uint8_t(254) : uint8_t(255)};
+                EXPECT_EQ(hex(row[size_t(x)]), hex(argb(want))) << "pixel " << x;
+            }
+            EXPECT_EQ(row[size_t(width)], 0xEEEEEEEEu) << "past the row";
+        }
     }
 }
 
