@@ -133,9 +133,13 @@ bool decodeJpeg(const std::vector<unsigned char>& bytes, std::vector<unsigned ch
     jpeg_start_decompress(&jpeg);
     size_t rowBytes = size_t(jpeg.output_width) * size_t(jpeg.output_components);
     pixels.resize(rowBytes * jpeg.output_height);
+    // Up to eight rows a call, as the game reads them (one at a time, libjpeg
+    // upsamples a subsampled photo through a spare row of its own).
     while (jpeg.output_scanline < jpeg.output_height) {
-        JSAMPROW row = pixels.data() + size_t(jpeg.output_scanline) * rowBytes;
-        jpeg_read_scanlines(&jpeg, &row, 1);
+        JSAMPROW rows[8];
+        JDIMENSION count = std::min<JDIMENSION>(8, jpeg.output_height - jpeg.output_scanline);
+        for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels.data() + size_t(jpeg.output_scanline + i) * rowBytes;
+        if (jpeg_read_scanlines(&jpeg, rows, count) == 0) break;
     }
     jpeg_finish_decompress(&jpeg);
     jpeg_destroy_decompress(&jpeg);
@@ -223,11 +227,14 @@ BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
         for (size_t i = 0; i < files.size(); ++i) t.decodedAll = decodeAlone(files[i], bytes, kept[i]) && t.decodedAll;
         decode.push_back(bench::millisSince(start));
     };
+    // Both start alike: the last round's textures given back (memory that is
+    // reused costs no page faults) and nothing left in the processor's caches.
     for (int round = 0; round < kRounds; ++round) {
-        evictCaches();
-        cold.push_back(buildAndDraw(factory, canvas, true));
+        emptyCaches();
         evictCaches();
         decodeFiles();
+        evictCaches();
+        cold.push_back(buildAndDraw(factory, canvas, true));
         warm.push_back(buildAndDraw(factory, canvas, false));
     }
     t.cold = bench::median(cold);

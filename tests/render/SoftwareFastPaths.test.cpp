@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -299,6 +300,50 @@ TEST_F(SoftwareFastPathsTest, StraightBlendingShowsWhatSdlsOwnBlendingShows) {
     EXPECT_EQ(d.count, 0) << "largest difference " << d.largest;
 }
 
+TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEachSize) {
+    // Every texel different, so that a texel taken one place off shows.
+    writePicture("map.png", 50, 40, [](int x, int y) {
+        return Color4B{uint8_t(x * 5), uint8_t(y * 6), uint8_t(255 - x * 2), uint8_t(x < 5 ? 0 : 60 + x * 3)};
+    });
+    writePicture("stripes.png", 64, 64, [](int x, int) { return (x / 8) % 2 ? kWhite : Color4B{30, 90, 160, 255}; });
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    eng::Sprite* ground = eng::Sprite::create("stripes.png");
+    ground->setAnchorPoint({0, 0});
+    ground->setScale(16, 12);
+    scene->addChild(ground);
+    // One growing as a map zooms, one mirrored and faded, one reaching past the screen's edge.
+    eng::Sprite* zooming = eng::Sprite::create("map.png");
+    zooming->setPosition(300, 400);
+    eng::Sprite* mirrored = eng::Sprite::create("map.png");
+    mirrored->setPosition(700, 300);
+    mirrored->setOpacity(170);
+    eng::Sprite* atEdge = eng::Sprite::create("map.png");
+    atEdge->setPosition(1000, 80);
+    for (eng::Sprite* sprite : {zooming, mirrored, atEdge}) scene->addChild(sprite);
+    eng::SoftwareCanvas bySdl(1024, 768);
+    bySdl.renderer().setTargetSurface(nullptr);  // SDL's own stretching and blending, for comparison
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const float scale = 1.7f + 0.37f * float(frame);
+        zooming->setScale(scale);
+        mirrored->setScale(-scale * 0.8f, scale * 1.1f);
+        atEdge->setScale(scale * 1.3f);
+        canvas_.drawFrame(director());
+        EXPECT_GE(canvas_.renderer().stats().direct, 3) << "not blended straight in";
+        bySdl.drawFrame(director());
+        // Where a texel's edge falls between two pixels, either may take it.
+        PictureDifference d = comparePictures(canvas_, bySdl, 6, 1);
+        EXPECT_EQ(d.count, 0) << "largest difference " << d.largest;
+    }
+    // Left at one size, it is drawn from a copy prepared once, and looks the same.
+    canvas_.drawFrame(director());
+    canvas_.drawFrame(director());
+    bySdl.drawFrame(director());
+    PictureDifference d = comparePictures(canvas_, bySdl, 6, 1);
+    EXPECT_EQ(d.count, 0) << "largest difference " << d.largest;
+}
+
 TEST_F(SoftwareFastPathsTest, PicturesBeyondAFramesDecodingBudgetWaitForTheNextFrames) {
     const Color4B colours[] = {kRed, kGreen, kBlue};
     director().reset();
@@ -310,19 +355,37 @@ TEST_F(SoftwareFastPathsTest, PicturesBeyondAFramesDecodingBudgetWaitForTheNextF
         sprite->setPosition(100 + 100 * float(i), 100);
         scene->addChild(sprite);
     }
-    // A budget so small that each frame decodes only the one picture it always may.
+    // A budget so small that each frame decodes only the one picture it always may,
+    // and having decoded, is given over to decoding: it is not to be shown, and
+    // nothing more of it is drawn.
     canvas_.renderer().setDecodeBudget(1e-6);
     for (int frame = 1; frame <= 3; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
         canvas_.drawFrame(director());
         EXPECT_EQ(canvas_.renderer().stats().decoded, 1);
-        EXPECT_EQ(canvas_.renderer().frameIncomplete(), frame < 3);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_COLOR(canvas_.pixelAt({100 + 100 * float(i), 100}), i < frame ? colours[i] : kBlack) << i;
+        EXPECT_TRUE(canvas_.renderer().frameIncomplete());
+        EXPECT_EQ(canvas_.renderer().stats().copies, frame - 1) << "drawn after the decoding";
     }
+    // The next frame only draws, and shows every picture.
     canvas_.drawFrame(director());
     EXPECT_EQ(canvas_.renderer().stats().decoded, 0);
     EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+    for (int i = 0; i < 3; ++i) EXPECT_COLOR(canvas_.pixelAt({100 + 100 * float(i), 100}), colours[i]) << i;
+}
+
+TEST_F(SoftwareFastPathsTest, AFrameDecodingLittleIsShownWithItsNewPicture) {
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    writePicture("small.png", 8, 8, kGreen);
+    eng::Sprite* sprite = eng::Sprite::create("small.png");
+    sprite->setPosition(100, 100);
+    scene->addChild(sprite);
+    // The window's budget: a tiny picture decodes well within the shown frame's share.
+    canvas_.renderer().setDecodeBudget(eng::DesktopOptions{}.decodeBudgetMs);
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 1);
+    EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+    EXPECT_COLOR(canvas_.pixelAt({100, 100}), kGreen);
 }
 
 TEST_F(SoftwareFastPathsTest, ALargePictureComesInOverSeveralFramesWithinTheBudget) {

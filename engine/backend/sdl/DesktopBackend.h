@@ -64,8 +64,8 @@ public:
 struct DesktopOptions {
     int width = 1024, height = 768;  // window size in pixels
     bool fullscreen = false;
-    // Picture decoding one frame may take; what is left waits for the next frames
-    // while the last whole frame stays up (SdlRenderer::setDecodeBudget).
+    // How far into a frame pictures are decoded; what is left waits for the next
+    // frames while the last whole frame stays up (SdlRenderer::setDecodeBudget).
     double decodeBudgetMs = 5;
     // Automatic: accelerated on a real graphics card, else software (WindowRenderer.h).
     RendererChoice renderer = RendererChoice::Automatic;

@@ -50,6 +50,13 @@ struct SdlTextureData final : Texture2D::BackendData {
     SDL_Rect preparedFrom{};
     int preparedW = 0, preparedH = 0;
     Uint32 preparedLook = 0;
+    // The part, size and look it was last drawn blended in, and in which frame:
+    // a copy is prepared only once the same drawing comes again in the next
+    // frame (or the same one); until then it is stretched as it is drawn.
+    SDL_Rect askedFrom{};
+    int askedW = 0, askedH = 0;
+    Uint32 askedLook = 0;
+    unsigned askedFrame = 0;
     // Software drawing only: the pixels of `texture` and `prepared` (SDL's software
     // textures keep theirs in memory for their whole life), for drawing straight
     // from; empty where they cannot be read so.
@@ -98,6 +105,21 @@ bool preparedIsCurrent(const SdlTextureData& data, const SDL_Rect& src, int w, i
     return data.prepared && data.preparedW == w && data.preparedH == h && data.preparedLook == packed &&
            data.preparedFrom.x == src.x && data.preparedFrom.y == src.y && data.preparedFrom.w == src.w &&
            data.preparedFrom.h == src.h;
+}
+
+// Whether this drawing is the one asked for last frame (or earlier in this one),
+// noting it for the next.
+bool drawingSettled(SdlTextureData& data, const SDL_Rect& src, int w, int h, Color4B look, unsigned frame) {
+    const Uint32 packed = packedLook(look);
+    const bool same = data.askedW == w && data.askedH == h && data.askedLook == packed &&
+                      data.askedFrom.x == src.x && data.askedFrom.y == src.y && data.askedFrom.w == src.w &&
+                      data.askedFrom.h == src.h && data.askedFrame + 1 >= frame;
+    data.askedFrom = src;
+    data.askedW = w;
+    data.askedH = h;
+    data.askedLook = packed;
+    data.askedFrame = frame;
+    return same;
 }
 
 SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SDL_Rect& src, int w, int h,
@@ -382,8 +404,10 @@ void SdlRenderer::beginFrame(Color4B clear) {
     blend_ = BlendMode::Alpha;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    ++frameNumber_;
     incomplete_ = false;
     decodeSpent_ = 0;
+    frameStart_ = std::chrono::steady_clock::now();
     if (letterbox_) beginLetterboxedFrame();
     clear_ = clear;
     clearPending_ = true;
@@ -430,7 +454,7 @@ void SdlRenderer::clearUnlessCovered(const SDL_Rect& dst, bool opaque) {
 }
 
 void SdlRenderer::endFrame() {
-    clearNow();
+    if (!holdingBack()) clearNow();
     // Read-backs (shots, tests) see the whole output again.
     if (letterbox_) SDL_RenderSetViewport(renderer_, nullptr);
     if (present_ && !incomplete_) SDL_RenderPresent(renderer_);
@@ -438,19 +462,28 @@ void SdlRenderer::endFrame() {
     sdlQueued_ = false;
 }
 
+double SdlRenderer::msIntoFrame() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+}
+
 double SdlRenderer::decodeTimeLeft() const {
     // At least a millisecond, so that a large picture always gets on.
     if (!(decodeBudgetMs_ > 0)) return std::numeric_limits<double>::infinity();
-    return std::max(1.0, decodeBudgetMs_ - decodeSpent_);
+    return std::max(1.0, decodeBudgetMs_ - msIntoFrame());
 }
 
 bool SdlRenderer::mayDecodeNow(const Texture2D& texture) const {
     // Pictures made in memory (texts) cost little; a file waits once the frame has
-    // spent its share, but the first one of a frame is always decoded, so that
+    // had its time, but the first one of a frame is always decoded, so that
     // every frame gets on.
     if (!(decodeBudgetMs_ > 0) || texture.getPath().empty() || dynamic_cast<const SurfaceTexture*>(&texture))
         return true;
-    return decodeSpent_ < decodeBudgetMs_ || stats_.decoded == 0;
+    return stats_.decoded == 0 || msIntoFrame() < decodeBudgetMs_;
+}
+
+void SdlRenderer::spentDecoding(double ms) {
+    decodeSpent_ += ms;
+    if (decodeBudgetMs_ > 0 && decodeSpent_ > decodeBudgetMs_ * kShownDecodeShare) incomplete_ = true;
 }
 
 void SdlRenderer::setBlendMode(BlendMode mode) { blend_ = mode; }
@@ -520,7 +553,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
         if (software_) fresh->pixels = readablePixels(fresh->texture);
         data = fresh.get();
         texture->setBackendData(std::move(fresh));
-        decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count();
+        spentDecoding(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count());
     } else if (data->pending) {
         // A large picture still coming in: more of it, as the frame's budget allows.
         if (!mayDecodeNow(*texture)) {
@@ -538,7 +571,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
         } else if (data->pending->finished()) {
             data->pending.reset();
         }
-        decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count();
+        spentDecoding(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count());
     }
     if (data->pending) {
         incomplete_ = true;
@@ -601,7 +634,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
     bool opaque = false;
     const softblend::Pixels* pixels = nullptr;
     SDL_Texture* tex = textureFor(texture, texW, texH, &opaque, pixels);
-    if (!tex) return;
+    if (!tex || holdingBack()) return;
     SdlTextureData* data = pixels ? lastData_ : nullptr;  // nullptr for the checkerboard
     // A picture with no see-through pixel, drawn at full opacity, is copied rather than
     // blended: the same pixels, and many times faster in software.
@@ -645,15 +678,24 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             // Making a copy costs about what decoding its picture does: it counts
             // against the frame's budget, and waits for the next frame past it.
             const bool making = !preparedIsCurrent(*data, src, dst.w, dst.h, color);
-            if (making && decodeBudgetMs_ > 0 && decodeSpent_ >= decodeBudgetMs_) {
+            // A size or look new this frame (a zoom, a grow, a fade) is drawn
+            // stretched in one pass rather than prepared for one frame.
+            if (making && !drawingSettled(*data, src, dst.w, dst.h, color, frameNumber_) && target_ && pixels) {
+                clearNow();
+                if (directStretched(*pixels, src, dst, mirrorX, mirrorY, color)) {
+                    ++stats_.copies;
+                    return;
+                }
+            }
+            if (making && decodeBudgetMs_ > 0 && msIntoFrame() >= decodeBudgetMs_) {
                 incomplete_ = true;
                 return;
             }
             const auto start = std::chrono::steady_clock::now();
             bool lookApplied = false;
             SDL_Texture* prepared = preparedCopy(renderer_, *data, src, dst.w, dst.h, color, lookApplied);
-            if (making)
-                decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            if (making) spentDecoding(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (holdingBack()) return;
             if (prepared) {
                 tex = prepared;
                 pixels = &data->preparedPixels;
@@ -709,7 +751,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
 }
 
 void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
-    if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0)) return;
+    if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0) || holdingBack()) return;
     Affine m = view_ * toScene;
     float scale = std::fabs(m.a) + std::fabs(m.d);
     if (nearZero(m.b, scale) && nearZero(m.c, scale)) {

@@ -17,6 +17,7 @@
 // SoftwareBlend.h), and picture decoding can be spread over frames within a
 // budget (setDecodeBudget).
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -72,13 +73,19 @@ public:
     // picture that cannot be decoded.
     SDL_Texture* textureFor(Texture2D* texture, int& width, int& height, bool* opaque = nullptr);
 
-    // At most this many milliseconds of picture decoding a frame (0, the
-    // default: no limit). A picture that would go past it is left for the next
-    // frame and the frame is incomplete: a window does not show it, but keeps
-    // the last whole frame up, so a scene full of new pictures arrives a frame
-    // or two later instead of holding the whole loop up.
+    // Pictures are decoded until this many milliseconds into a frame (0, the
+    // default: no limit); the first picture of a frame always is, so that every
+    // frame gets on. A picture past it is left for the next frame and the frame
+    // is incomplete: a window does not show it, but keeps the last whole frame
+    // up, so a scene full of new pictures arrives a frame or two later instead
+    // of holding the whole loop up. A frame that has decoded for more than a
+    // share of the budget (kShownDecodeShare) is not shown either: the frame
+    // that shows the pictures is then the next one, which only draws, so that
+    // no frame both decodes for long and draws everything.
     void setDecodeBudget(double milliseconds) { decodeBudgetMs_ = milliseconds; }
-    // Some picture of the last frame was left for later (endFrame did not present it).
+    static constexpr double kShownDecodeShare = 0.4;
+    // The last frame is not to be shown: a picture was left for later, or
+    // decoding took the frame's time (endFrame did not present it).
     bool frameIncomplete() const { return incomplete_; }
 
     // What the last frame cost: rectangles copied, triangle pairs drawn, pictures decoded.
@@ -102,6 +109,13 @@ private:
     bool mayDecodeNow(const Texture2D& texture) const;
     // How long the picture being decoded may take in this frame.
     double decodeTimeLeft() const;
+    double msIntoFrame() const;
+    // Counts `ms` of decoding (or of making a prepared copy) against the frame;
+    // past the shown share, the frame is given over to decoding.
+    void spentDecoding(double ms);
+    // The frame will not be shown: nothing more of it is drawn (its pictures
+    // are still decoded, within the budget).
+    bool holdingBack() const { return incomplete_ && decodeBudgetMs_ > 0; }
     // The target's pixels when this frame can be drawn into them straight (SDL's
     // software renderer at scale 1 on a 32-bit xRGB surface); nullptr otherwise.
     SDL_Surface* directTarget() const;
@@ -110,6 +124,9 @@ private:
     // Blends texture pixels straight into the target; false when the texture's
     // pixels cannot be read so (then SDL draws it).
     bool directCopy(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, Color4B color);
+    // The same, stretched from `src` onto `dst` (see softblend::blendStretched).
+    bool directStretched(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, bool mirrorX,
+                         bool mirrorY, Color4B color);
     bool directFill(const SDL_Rect& dst, Color4B color);
     bool directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
                       float v1, Color4B color);
@@ -145,7 +162,9 @@ private:
     void flushForDirect();
     SdlTextureData* lastData_ = nullptr;  // what the last textureFor found
     double decodeBudgetMs_ = 0, decodeSpent_ = 0;
+    std::chrono::steady_clock::time_point frameStart_;
     bool incomplete_ = false;
+    unsigned frameNumber_ = 0;
     Color4B clear_{0, 0, 0, 255};
     SDL_Surface* fixedTarget_ = nullptr;
     SDL_Surface* target_ = nullptr;  // this frame's, when drawn into straight

@@ -65,6 +65,23 @@ bool SdlRenderer::directCopy(const softblend::Pixels& from, const SDL_Rect& src,
     return true;
 }
 
+bool SdlRenderer::directStretched(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst,
+                                  bool mirrorX, bool mirrorY, Color4B color) {
+    if (!from.data || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > from.width ||
+        src.y + src.h > from.height)
+        return false;
+    SDL_Rect area;
+    if (directArea(dst, area)) {
+        flushForDirect();
+        softblend::blendStretched(from, softblend::PixelBox{src.x, src.y, src.w, src.h}, pixelsOf(target_),
+                                  softblend::PixelBox{dst.x + viewport_.x, dst.y + viewport_.y, dst.w, dst.h},
+                                  softblend::PixelBox{area.x, area.y, area.w, area.h}, mirrorX, mirrorY, color,
+                                  mixOf(blend_));
+    }
+    ++stats_.direct;
+    return true;
+}
+
 bool SdlRenderer::directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0,
                                float u1, float v1, Color4B color) {
     if (!from.data) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -140,6 +141,44 @@ void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int
         }
         for (int x = 0; x < w; ++x)
             if (s[x] >> 24) d[x] = mixPixel(s[x], d[x], look.r, look.g, look.b, look.a, mix);
+    }
+}
+
+void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox onto, PixelBox area, bool mirrorX,
+                    bool mirrorY, Color4B look, Mix mix) {
+    const PixelBox box = intersect(onto, area);
+    if (box.empty() || from.empty()) return;
+    // The texel under the centre of target pixel i of `onto` (counted from its
+    // far side when mirrored): from + (2i + 1) * from.size / (2 * onto.size).
+    auto texel = [](int i, int fromStart, int fromSize, int ontoSize, bool mirrored) {
+        int t = int((int64_t(2 * i + 1) * fromSize) / (int64_t(2) * ontoSize));
+        t = std::min(t, fromSize - 1);
+        return fromStart + (mirrored ? fromSize - 1 - t : t);
+    };
+    thread_local std::vector<int> columns;
+    thread_local std::vector<uint32_t> gathered;
+    columns.resize(size_t(box.w));
+    gathered.resize(size_t(box.w));
+    for (int x = 0; x < box.w; ++x) columns[size_t(x)] = texel(box.x - onto.x + x, from.x, from.w, onto.w, mirrorX);
+    const bool plain = mix == Mix::Blend && look == Color4B{255, 255, 255, 255};
+    int lastRow = -1;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const int sy = texel(y - onto.y, from.y, from.h, onto.h, mirrorY);
+        // Rows of a picture drawn larger repeat: gathered once for all of them.
+        if (sy != lastRow) {
+            const uint32_t* s = src.row(sy);
+            for (int x = 0; x < box.w; ++x) gathered[size_t(x)] = s[columns[size_t(x)]];
+            lastRow = sy;
+        }
+        uint32_t* d = dst.row(y) + box.x;
+        if (plain) {
+            blendRowPlain(gathered.data(), d, box.w);
+            continue;
+        }
+        for (int x = 0; x < box.w; ++x) {
+            uint32_t p = gathered[size_t(x)];
+            if (p >> 24) d[x] = mixPixel(p, d[x], look.r, look.g, look.b, look.a, mix);
+        }
     }
 }
 

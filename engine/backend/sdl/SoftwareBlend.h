@@ -45,6 +45,15 @@ void applyLook(const Pixels& pixels, Color4B look);
 void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int dy, int w, int h, Color4B look,
                Mix mix);
 
+// The part `from` of `src` stretched onto the box `onto` of `dst` (nearest
+// texel, sampled at each target pixel's centre, as SDL stretches), mirrored on
+// either axis if asked, and blended in `look`; only the pixels of `onto` that
+// are also in `area` are drawn. One pass, for a picture whose size keeps
+// changing (a zoom, a grow), where a copy prepared at each size would be made
+// and thrown away every frame.
+void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox onto, PixelBox area, bool mirrorX,
+                    bool mirrorY, Color4B look, Mix mix);
+
 // A quad of `src`'s part [u0, u1) x [v0, v1) (texels) drawn turned: `pixelToTexel`
 // takes a target pixel's centre into the source, and every pixel of `area` whose
 // centre lands inside the part is blended in `look`.
