@@ -312,7 +312,8 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
     ground->setAnchorPoint({0, 0});
     ground->setScale(16, 12);
     scene->addChild(ground);
-    // One growing as a map zooms, one mirrored and faded, one reaching past the screen's edge.
+    // See-through pictures: one growing as a map zooms, one mirrored and faded,
+    // one reaching past the screen's edge.
     eng::Sprite* zooming = eng::Sprite::create("map.png");
     zooming->setPosition(300, 400);
     eng::Sprite* mirrored = eng::Sprite::create("map.png");
@@ -320,7 +321,11 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
     mirrored->setOpacity(170);
     eng::Sprite* atEdge = eng::Sprite::create("map.png");
     atEdge->setPosition(1000, 80);
-    for (eng::Sprite* sprite : {zooming, mirrored, atEdge}) scene->addChild(sprite);
+    // And an opaque one (a background), copied rather than blended, mirrored upside down.
+    writePicture("land.png", 30, 20, [](int x, int y) { return Color4B{uint8_t(x * 8), uint8_t(250 - y * 9), 90, 255}; });
+    eng::Sprite* land = eng::Sprite::create("land.png");
+    land->setPosition(200, 150);
+    for (eng::Sprite* sprite : {land, zooming, mirrored, atEdge}) scene->addChild(sprite);
     eng::SoftwareCanvas bySdl(1024, 768);
     bySdl.renderer().setTargetSurface(nullptr);  // SDL's own stretching and blending, for comparison
     for (int frame = 0; frame < 6; ++frame) {
@@ -329,8 +334,9 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
         zooming->setScale(scale);
         mirrored->setScale(-scale * 0.8f, scale * 1.1f);
         atEdge->setScale(scale * 1.3f);
+        land->setScale(scale * 1.5f, -scale);
         canvas_.drawFrame(director());
-        EXPECT_GE(canvas_.renderer().stats().direct, 3) << "not blended straight in";
+        EXPECT_GE(canvas_.renderer().stats().direct, 4) << "not drawn straight in";
         bySdl.drawFrame(director());
         // Where a texel's edge falls between two pixels, either may take it.
         PictureDifference d = comparePictures(canvas_, bySdl, 6, 1);

@@ -704,6 +704,13 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             }
         }
         clearUnlessCovered(dst, rectBlend == SDL_BLENDMODE_NONE);
+        // An opaque picture stretched (a background as the map zooms) is copied
+        // straight in: SDL stretches through a general loop a pixel at a time.
+        if (target_ && rectBlend == SDL_BLENDMODE_NONE && plainLook && (src.w != dst.w || src.h != dst.h) &&
+            directStretchedCopy(tex, src, dst, mirrorX, mirrorY)) {
+            ++stats_.copies;
+            return;
+        }
         if (target_ && rectBlend != SDL_BLENDMODE_NONE && !mirrorX && !mirrorY && src.w == dst.w &&
             src.h == dst.h && pixels && directCopy(*pixels, src, dst, color)) {
             ++stats_.copies;

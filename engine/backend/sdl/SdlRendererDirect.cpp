@@ -82,6 +82,31 @@ bool SdlRenderer::directStretched(const softblend::Pixels& from, const SDL_Rect&
     return true;
 }
 
+bool SdlRenderer::directStretchedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, bool mirrorX,
+                                      bool mirrorY) {
+    Uint32 format = 0;
+    int access = 0, w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != target_->format->format ||
+        access != SDL_TEXTUREACCESS_STREAMING || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 ||
+        src.x + src.w > w || src.y + src.h > h)
+        return false;
+    void* memory = nullptr;
+    int pitch = 0;
+    // A software texture's lock shows its own pixels; nothing is copied.
+    if (SDL_LockTexture(texture, nullptr, &memory, &pitch) != 0) return false;
+    SDL_Rect area;
+    if (directArea(dst, area)) {
+        flushForDirect();
+        softblend::copyStretched(softblend::Pixels{static_cast<uint32_t*>(memory), pitch, w, h},
+                                 softblend::PixelBox{src.x, src.y, src.w, src.h}, pixelsOf(target_),
+                                 softblend::PixelBox{dst.x + viewport_.x, dst.y + viewport_.y, dst.w, dst.h},
+                                 softblend::PixelBox{area.x, area.y, area.w, area.h}, mirrorX, mirrorY);
+    }
+    SDL_UnlockTexture(texture);
+    ++stats_.direct;
+    return true;
+}
+
 bool SdlRenderer::directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0,
                                float u1, float v1, Color4B color) {
     if (!from.data) return false;

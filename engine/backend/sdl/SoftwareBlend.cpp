@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -144,30 +145,53 @@ void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int
     }
 }
 
-void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox onto, PixelBox area, bool mirrorX,
-                    bool mirrorY, Color4B look, Mix mix) {
-    const PixelBox box = intersect(onto, area);
-    if (box.empty() || from.empty()) return;
-    // The texel under the centre of target pixel i of `onto` (counted from its
-    // far side when mirrored): from + (2i + 1) * from.size / (2 * onto.size).
-    auto texel = [](int i, int fromStart, int fromSize, int ontoSize, bool mirrored) {
+namespace {
+
+// Which texel each target pixel of a stretched drawing shows: the one under
+// its centre, from + (2i + 1) * from.size / (2 * onto.size) (counted from the
+// far side when mirrored). Columns are worked out once for the whole drawing.
+struct StretchGrid {
+    PixelBox box;  // the target pixels drawn: `onto` within `area`
+    std::vector<int>& columns;
+
+    StretchGrid(PixelBox from, PixelBox onto, PixelBox area, bool mirrorX, bool mirrorY, std::vector<int>& columnsIn)
+        : box(intersect(onto, area)), columns(columnsIn), from_(from), onto_(onto), mirrorY_(mirrorY) {
+        if (empty()) return;
+        columns.resize(size_t(box.w));
+        for (int x = 0; x < box.w; ++x) columns[size_t(x)] = texel(box.x - onto.x + x, from.x, from.w, onto.w, mirrorX);
+    }
+    bool empty() const { return box.empty() || from_.empty(); }
+    int rowFor(int y) const { return texel(y - onto_.y, from_.y, from_.h, onto_.h, mirrorY_); }
+
+private:
+    static int texel(int i, int fromStart, int fromSize, int ontoSize, bool mirrored) {
         int t = int((int64_t(2 * i + 1) * fromSize) / (int64_t(2) * ontoSize));
         t = std::min(t, fromSize - 1);
         return fromStart + (mirrored ? fromSize - 1 - t : t);
-    };
-    thread_local std::vector<int> columns;
+    }
+    PixelBox from_, onto_;
+    bool mirrorY_;
+};
+
+thread_local std::vector<int> gridColumns;
+
+} // namespace
+
+void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox onto, PixelBox area, bool mirrorX,
+                    bool mirrorY, Color4B look, Mix mix) {
+    const StretchGrid grid(from, onto, area, mirrorX, mirrorY, gridColumns);
+    if (grid.empty()) return;
+    const PixelBox& box = grid.box;
     thread_local std::vector<uint32_t> gathered;
-    columns.resize(size_t(box.w));
     gathered.resize(size_t(box.w));
-    for (int x = 0; x < box.w; ++x) columns[size_t(x)] = texel(box.x - onto.x + x, from.x, from.w, onto.w, mirrorX);
     const bool plain = mix == Mix::Blend && look == Color4B{255, 255, 255, 255};
     int lastRow = -1;
     for (int y = box.y; y < box.y + box.h; ++y) {
-        const int sy = texel(y - onto.y, from.y, from.h, onto.h, mirrorY);
+        const int sy = grid.rowFor(y);
         // Rows of a picture drawn larger repeat: gathered once for all of them.
         if (sy != lastRow) {
             const uint32_t* s = src.row(sy);
-            for (int x = 0; x < box.w; ++x) gathered[size_t(x)] = s[columns[size_t(x)]];
+            for (int x = 0; x < box.w; ++x) gathered[size_t(x)] = s[grid.columns[size_t(x)]];
             lastRow = sy;
         }
         uint32_t* d = dst.row(y) + box.x;
@@ -179,6 +203,28 @@ void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBo
             uint32_t p = gathered[size_t(x)];
             if (p >> 24) d[x] = mixPixel(p, d[x], look.r, look.g, look.b, look.a, mix);
         }
+    }
+}
+
+void copyStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox onto, PixelBox area, bool mirrorX,
+                   bool mirrorY) {
+    const StretchGrid grid(from, onto, area, mirrorX, mirrorY, gridColumns);
+    if (grid.empty()) return;
+    const PixelBox& box = grid.box;
+    int lastRow = -1;
+    const uint32_t* last = nullptr;
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        const int sy = grid.rowFor(y);
+        uint32_t* d = dst.row(y) + box.x;
+        if (sy == lastRow) {
+            // A row repeated, as a picture drawn larger repeats its rows: copied whole.
+            std::memcpy(d, last, size_t(box.w) * sizeof(uint32_t));
+            continue;
+        }
+        const uint32_t* s = src.row(sy);
+        for (int x = 0; x < box.w; ++x) d[x] = s[grid.columns[size_t(x)]];
+        lastRow = sy;
+        last = d;
     }
 }
 

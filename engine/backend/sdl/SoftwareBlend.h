@@ -54,6 +54,10 @@ void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int
 void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox onto, PixelBox area, bool mirrorX,
                     bool mirrorY, Color4B look, Mix mix);
 
+// The same for an opaque picture: its texels copied, not blended.
+void copyStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox onto, PixelBox area, bool mirrorX,
+                   bool mirrorY);
+
 // A quad of `src`'s part [u0, u1) x [v0, v1) (texels) drawn turned: `pixelToTexel`
 // takes a target pixel's centre into the source, and every pixel of `area` whose
 // centre lands inside the part is blended in `look`.
