@@ -51,19 +51,19 @@ bool sizeIsUsable(unsigned long width, unsigned long height, char* message, size
     return true;
 }
 
-// The whole file; false when it cannot be read.
-bool readWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bool ok = std::fseek(file, 0, SEEK_END) == 0;
-    long length = ok ? std::ftell(file) : -1;
-    ok = length >= 0 && std::fseek(file, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize(size_t(length));
-        ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    }
+// The whole of an open file, which is closed; false when it cannot be read.
+bool readWholeFile(std::FILE* file, long length, std::vector<unsigned char>& bytes) {
+    bytes.resize(size_t(length));
+    bool ok = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
     std::fclose(file);
     return ok;
+}
+
+// The file's length, read from its end; the file is left at its start. -1 when unknown.
+long fileLength(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    long length = std::ftell(file);
+    return length >= 0 && std::fseek(file, 0, SEEK_SET) == 0 ? length : -1;
 }
 
 } // namespace
@@ -326,19 +326,28 @@ bool decodeJpeg(PictureDecoder::Jpeg& s, unsigned char* pixels, int pitch, int w
 // ---- the decoder ----------------------------------------------------------------
 
 PictureDecoder::PictureDecoder(const std::string& path, Reading reading) {
-    if (reading == Reading::WholeFile) {
-        std::vector<unsigned char> bytes;
-        if (!readWholeFile(path, bytes)) {
-            error_ = "cannot read the file";
-            return;
-        }
-        open(std::move(bytes), nullptr);
-        return;
-    }
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         error_ = "cannot read the file";
         return;
+    }
+    if (reading != Reading::AsNeeded) {
+        long length = fileLength(file);
+        if (length >= 0 && (reading == Reading::WholeFile || length <= kWholeReadLimit)) {
+            std::vector<unsigned char> bytes;
+            if (!readWholeFile(file, length, bytes)) {
+                error_ = "cannot read the file";
+                return;
+            }
+            wholeFile_ = true;
+            open(std::move(bytes), nullptr);
+            return;
+        }
+        if (length < 0) {
+            std::fclose(file);
+            error_ = "cannot read the file";
+            return;
+        }
     }
     // The first bytes tell the kind; the library then reads on from the start.
     std::vector<unsigned char> start(8);
@@ -351,7 +360,7 @@ PictureDecoder::PictureDecoder(const std::string& path, Reading reading) {
     open(std::move(start), file);
 }
 
-PictureDecoder::PictureDecoder(std::vector<unsigned char> bytes) { open(std::move(bytes), nullptr); }
+PictureDecoder::PictureDecoder(std::vector<unsigned char> bytes) : wholeFile_(true) { open(std::move(bytes), nullptr); }
 
 // `start` is the whole file, or (with `rest`) only its first bytes; `rest` then reads
 // from the beginning of the file and is closed with the decoder.

@@ -30,9 +30,12 @@ inline constexpr long long kMaxPicturePixels = 4096LL * 2048;
 
 class PictureDecoder {
 public:
-    // How much of the file is read at once: all of it (fastest to decode), or only as
-    // far as the decoding library reads (enough for the header when only the size is asked).
-    enum class Reading { WholeFile, AsNeeded };
+    // How much of the file is read at once: all of it (fastest to decode), only as
+    // far as the decoding library reads (enough for the header when only the size is
+    // asked), or all of it unless it is larger than kWholeReadLimit (a decoder kept
+    // from the header to the pixels, holding no open file).
+    enum class Reading { WholeFile, AsNeeded, WholeIfSmall };
+    static constexpr long kWholeReadLimit = 8L << 20;
 
     // Reads the file (or its start) and its header; check isOpen().
     explicit PictureDecoder(const std::string& path, Reading reading = Reading::WholeFile);
@@ -45,6 +48,8 @@ public:
     // False when the file cannot be read, its header is not a PNG's or a JPEG's, or
     // the picture is larger than the limits above.
     bool isOpen() const { return width_ > 0; }
+    // The whole file is in memory (no file is held open).
+    bool holdsWholeFile() const { return wholeFile_; }
     int width() const { return width_; }
     int height() const { return height_; }
     // Whether the picture may have see-through pixels (an alpha channel or a
@@ -78,6 +83,7 @@ private:
     bool maySeeThrough_ = false;
     bool used_ = false;      // decoding has begun
     bool finished_ = false;  // every row is in
+    bool wholeFile_ = false;
     std::unique_ptr<Png> png_;
     std::unique_ptr<Jpeg> jpeg_;
 };

@@ -19,6 +19,12 @@ Texture2D::Texture2D(std::string fileName, std::string path, int width, int heig
     : fileName_(std::move(fileName)), path_(std::move(path)), width_(width), height_(height),
       placeholder_(placeholder), serial_(nextSerial()) {}
 
+Texture2D::~Texture2D() = default;
+
+std::unique_ptr<PictureDecoder> Texture2D::takeOpenedDecoder() { return std::move(opened_); }
+
+void Texture2D::keepOpenedDecoder(std::unique_ptr<PictureDecoder> decoder) { opened_ = std::move(decoder); }
+
 TextureCache& TextureCache::getInstance() {
     static TextureCache* instance = new TextureCache();  // lives to the end of the process
     return *instance;
@@ -33,7 +39,13 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     FileUtils& files = FileUtils::getInstance();
     std::string path = files.fullPathForFilename(fileName);
     std::optional<Size> size;
-    if (!path.empty()) {
+    std::unique_ptr<PictureDecoder> opened;
+    if (!path.empty() && keepDecoders_) {
+        // The header read by the decoder that will decode the pixels.
+        opened = std::make_unique<PictureDecoder>(path, PictureDecoder::Reading::WholeIfSmall);
+        if (opened->isOpen()) size = Size(float(opened->width()), float(opened->height()));
+        else files.reportUndecodable(fileName, opened->error());
+    } else if (!path.empty()) {
         std::string why;
         size = readImageSize(path, &why);
         if (!size) files.reportUndecodable(fileName, why);
@@ -42,6 +54,8 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     }
     Texture2D* texture = size ? new Texture2D(fileName, path, int(size->width), int(size->height), false)
                               : new Texture2D(fileName, "", kPlaceholderSize, kPlaceholderSize, true);
+    // Only a decoder holding no open file is kept (a texture may wait long to be drawn).
+    if (size && opened && opened->holdsWholeFile()) texture->keepOpenedDecoder(std::move(opened));
     textures_[fileName] = texture;
     return texture;
 }

@@ -15,6 +15,8 @@
 
 namespace eng {
 
+class PictureDecoder;
+
 class Texture2D : public Ref {
 public:
     // What a renderer attaches to a texture (decoded pixels, a GPU texture).
@@ -23,6 +25,7 @@ public:
     };
 
     Texture2D(std::string fileName, std::string path, int width, int height, bool placeholder);
+    ~Texture2D() override;
 
     const std::string& getFileName() const { return fileName_; }
     // Full path of the file; "" for a placeholder.
@@ -38,12 +41,19 @@ public:
     BackendData* getBackendData() const { return backend_.get(); }
     void setBackendData(std::unique_ptr<BackendData> data) { backend_ = std::move(data); }
 
+    // The decoder that read the picture's size, with the whole file in memory,
+    // kept for the renderer that decodes the pixels (so the file is opened and its
+    // header read once); nullptr when none was kept or it was taken already.
+    std::unique_ptr<PictureDecoder> takeOpenedDecoder();
+    void keepOpenedDecoder(std::unique_ptr<PictureDecoder> decoder);
+
 private:
     std::string fileName_, path_;
     int width_, height_;
     bool placeholder_;
     uint64_t serial_;
     std::unique_ptr<BackendData> backend_;
+    std::unique_ptr<PictureDecoder> opened_;
 };
 
 // Size of the stand-in picture for a missing or undecodable file.
@@ -60,10 +70,16 @@ public:
     void removeAllTextures();
     // Every texture held now, by file name (for tools that look at what a scene loaded).
     std::vector<Texture2D*> allTextures() const;
+    // Whether each new texture keeps the decoder that read its size, for the
+    // renderer that will decode its pixels (Texture2D::takeOpenedDecoder). A
+    // renderer that draws pictures turns it on; a run that never decodes (headless)
+    // leaves it off and keeps no file in memory.
+    void setKeepOpenedDecoders(bool keep) { keepDecoders_ = keep; }
 
 private:
     ~TextureCache();
     std::map<std::string, Texture2D*> textures_;
+    bool keepDecoders_ = false;
 };
 
 // Reads the pixel size from a PNG or JPEG file header without decoding the picture;

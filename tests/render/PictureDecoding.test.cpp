@@ -284,6 +284,28 @@ TEST(PictureRowLayout, RgbaBytesBecomeArgbValuesAndTellWhetherAllAreOpaque) {
     }
 }
 
+// With a renderer that draws, the header read for a picture's size is the one
+// its pixels are decoded from: the file is read once, when the sprite is made.
+TEST_F(PictureDecodingTest, APictureIsReadOnceForItsSizeAndItsPixels) {
+    for (bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "decoders kept" : "decoders not kept");
+        const std::string name = keep ? "kept.png" : "reopened.png";
+        writePicture(name, 20, 20, kGreen);
+        eng::TextureCache::getInstance().setKeepOpenedDecoders(keep);
+        director().reset();
+        eng::Scene* scene = runEmptyScene();
+        eng::Sprite* sprite = eng::Sprite::create(name);
+        sprite->setPosition(200, 200);
+        scene->addChild(sprite);
+        // Gone before it is first drawn: only a decoder that read it all can still show it.
+        std::filesystem::remove(folder() / name);
+        canvas_.drawFrame(director());
+        if (keep) EXPECT_COLOR(canvas_.pixelAt({200, 200}), kGreen);
+        else EXPECT_FALSE(canvas_.pixelAt({200, 200}) == kGreen) << "the file was not needed again";
+    }
+    eng::TextureCache::getInstance().setKeepOpenedDecoders(true);
+}
+
 TEST_F(PictureDecodingTest, EachKindOfPictureDecodedAPartAtATimeGivesTheSamePixels) {
     for (const Picture& p : pictures()) {
         SCOPED_TRACE(p.file);

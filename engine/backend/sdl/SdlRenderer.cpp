@@ -363,6 +363,8 @@ bool cutStretchedCopy(SDL_Rect& src, SDL_Rect& dst, bool mirrorX, bool mirrorY, 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
     : renderer_(renderer), serial_(nextSerial()), design_(designSize) {
     liveRenderers().insert(serial_);
+    // Pictures will be decoded: the header each one's size was read from is kept for it.
+    TextureCache::getInstance().setKeepOpenedDecoders(true);
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) || std::string(info.name ? info.name : "") == "software";
@@ -530,7 +532,8 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
                 ++stats_.decoded;
             }
         } else if (!texture->getPath().empty()) {
-            auto decoder = std::make_unique<PictureDecoder>(texture->getPath());
+            std::unique_ptr<PictureDecoder> decoder = texture->takeOpenedDecoder();
+            if (!decoder) decoder = std::make_unique<PictureDecoder>(texture->getPath());
             bool undecodable = !decoder->isOpen();
             if (!undecodable)
                 fresh->texture = decodedStraightIn(renderer_, *decoder, layout, software_, decodeTimeLeft(),
