@@ -235,6 +235,10 @@ BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
         decodeFiles();
         evictCaches();
         cold.push_back(buildAndDraw(factory, canvas, true));
+        // A frame of another scene first, as when the game comes back to this one.
+        eng::Director::getInstance()->replaceScene(eng::Scene::create());
+        eng::Director::getInstance()->mainLoop(1.0f / 60);
+        canvas.drawFrame(*eng::Director::getInstance());
         warm.push_back(buildAndDraw(factory, canvas, false));
     }
     t.cold = bench::median(cold);
