@@ -32,11 +32,13 @@ uint32_t reference(uint32_t s, uint32_t d, eng::Color4B look, bool add) {
 
 TEST(SoftwareBlend, CopiesBlendEveryChannelAsWrittenOut) {
     std::mt19937 random(7);
-    // Odd widths: the four-at-a-time loop and the pixels left over after it.
+    // Odd widths: the eight- and four-at-a-time loops and the pixels left over after them.
     const int w = 37, h = 5;
     std::vector<uint32_t> src(w * h), dst(w * h);
     for (uint32_t& p : src) p = random();
     for (int i = 0; i < 8; ++i) src[i] = (src[i] & 0xFFFFFF) | (i % 2 ? 0xFF000000u : 0u);  // fully on and off
+    // A run wholly clear and a run wholly solid, which the loops pass over or copy whole.
+    for (int i = 8; i < 24; ++i) src[i] = (src[i] & 0xFFFFFF) | (i < 16 ? 0u : 0xFF000000u);
     struct Case {
         eng::Color4B look;
         eng::softblend::Mix mix;
@@ -48,23 +50,28 @@ TEST(SoftwareBlend, CopiesBlendEveryChannelAsWrittenOut) {
         {{255, 255, 255, 255}, eng::softblend::Mix::Add},
         {{128, 255, 64, 200}, eng::softblend::Mix::Add},
     };
-    for (const Case& c : cases) {
-        for (uint32_t& p : dst) p = random();
-        const std::vector<uint32_t> before = dst;
-        Pixels from{src.data(), w * 4, w, h}, to{dst.data(), w * 4, w, h};
-        eng::softblend::blendCopy(from, 0, 0, to, 0, 0, w, h, c.look, c.mix);
-        int wrong = 0;
-        for (int i = 0; i < w * h; ++i) {
-            uint32_t want = reference(src[i], before[i], c.look, c.mix == eng::softblend::Mix::Add);
-            // A fully clear source pixel leaves the target as it was.
-            if (channel(src[i], 24) == 0) want = before[i];
-            // The sum's tinted channels may round one way or the other: one step apart at most.
-            for (int ch = 0; ch < 32; ch += 8)
-                wrong += std::abs(int(channel(dst[i], ch)) - int(channel(want, ch))) > (c.look.a == 255 ? 0 : 1);
+    // Both the eight-at-a-time loop (where this processor has it) and the four-at-a-time one.
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(eng::softblend::useWideLoops(wide) ? "eight at a time" : "four at a time");
+        for (const Case& c : cases) {
+            for (uint32_t& p : dst) p = random();
+            const std::vector<uint32_t> before = dst;
+            Pixels from{src.data(), w * 4, w, h}, to{dst.data(), w * 4, w, h};
+            eng::softblend::blendCopy(from, 0, 0, to, 0, 0, w, h, c.look, c.mix);
+            int wrong = 0;
+            for (int i = 0; i < w * h; ++i) {
+                uint32_t want = reference(src[i], before[i], c.look, c.mix == eng::softblend::Mix::Add);
+                // A fully clear source pixel leaves the target as it was.
+                if (channel(src[i], 24) == 0) want = before[i];
+                // The sum's tinted channels may round one way or the other: one step apart at most.
+                for (int ch = 0; ch < 32; ch += 8)
+                    wrong += std::abs(int(channel(dst[i], ch)) - int(channel(want, ch))) > (c.look.a == 255 ? 0 : 1);
+            }
+            EXPECT_EQ(wrong, 0) << "look " << int(c.look.r) << "," << int(c.look.g) << "," << int(c.look.b) << ","
+                                << int(c.look.a) << (c.mix == eng::softblend::Mix::Add ? " added" : " blended");
         }
-        EXPECT_EQ(wrong, 0) << "look " << int(c.look.r) << "," << int(c.look.g) << "," << int(c.look.b) << ","
-                            << int(c.look.a) << (c.mix == eng::softblend::Mix::Add ? " added" : " blended");
     }
+    eng::softblend::useWideLoops(true);
 }
 
 TEST(SoftwareBlend, OpacityAndTintAreAppliedInPlaceAsSdlModulates) {

@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SCRUB_BLEND_AVX2 1
+#endif
 
 namespace eng::softblend {
 
@@ -59,7 +63,7 @@ inline uint32_t blendPlainPixel(uint32_t s, uint32_t d) {
 
 #if defined(__SSE2__)
 // Four pixels at a time in 16-bit lanes (SSE2 has no 32-bit multiply to spare).
-void blendRowPlain(const uint32_t* src, uint32_t* dst, int w) {
+void blendRowPlainSse2(const uint32_t* src, uint32_t* dst, int w) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
     const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
@@ -90,12 +94,66 @@ void blendRowPlain(const uint32_t* src, uint32_t* dst, int w) {
     for (; x < w; ++x) dst[x] = blendPlainPixel(src[x], dst[x]);
 }
 #else
-void blendRowPlain(const uint32_t* __restrict src, uint32_t* __restrict dst, int w) {
+void blendRowPlainSse2(const uint32_t* __restrict src, uint32_t* __restrict dst, int w) {
     for (int x = 0; x < w; ++x) dst[x] = blendPlainPixel(src[x], dst[x]);
 }
 #endif
 
+#if SCRUB_BLEND_AVX2
+// The same eight pixels at a time, on processors that have AVX2 (chosen when
+// the game starts: the build itself assumes no more than SSE2). Unpacking and
+// packing both work within each half of the register, so pixels keep their order.
+// Four pixels in 16-bit lanes: each channel src * a + dst * (255 - a), over 255 rounded.
+__attribute__((target("avx2"))) inline __m256i blendFourAvx2(__m256i s, __m256i d) {
+    const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
+    const __m256i alphaLanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_or_si256(s, alphaLanes), a),
+                                 _mm256_mullo_epi16(d, _mm256_sub_epi16(full, a)));
+    t = _mm256_add_epi16(t, half);
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) void blendRowPlainAvx2(const uint32_t* src, uint32_t* dst, int w) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBits = _mm256_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+        __m256i alpha = _mm256_and_si256(s, alphaBits);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, zero)) == -1) continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(alpha, alphaBits)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+            continue;
+        }
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+        __m256i lo = blendFourAvx2(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        __m256i hi = blendFourAvx2(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), _mm256_packus_epi16(lo, hi));
+    }
+    blendRowPlainSse2(src + x, dst + x, w - x);
+}
+#endif
+
+using RowBlend = void (*)(const uint32_t*, uint32_t*, int);
+
+RowBlend widestRowBlend() {
+#if SCRUB_BLEND_AVX2
+    if (__builtin_cpu_supports("avx2")) return blendRowPlainAvx2;
+#endif
+    return blendRowPlainSse2;
+}
+
+RowBlend rowBlend = widestRowBlend();
+
+void blendRowPlain(const uint32_t* src, uint32_t* dst, int w) { rowBlend(src, dst, w); }
+
 } // namespace
+
+bool useWideLoops(bool wide) {
+    rowBlend = wide ? widestRowBlend() : blendRowPlainSse2;
+    return rowBlend != blendRowPlainSse2;
+}
 
 PixelBox intersect(PixelBox a, PixelBox b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);

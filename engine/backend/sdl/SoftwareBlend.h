@@ -31,6 +31,11 @@ PixelBox intersect(PixelBox a, PixelBox b);
 
 enum class Mix { Blend, Add };
 
+// The plain blend goes eight pixels at a time where the processor has AVX2 (found
+// when the game starts), else four (SSE2). For tests and benchmarks: false keeps
+// to four; returns whether the wider loop is in use.
+bool useWideLoops(bool wide);
+
 // Fills a box of the target with one pixel value. Plain stores, kept in the
 // cache for what is drawn over them next (SDL's own fill writes around the
 // cache, so that every picture drawn after it reads the screen from memory).
