@@ -5,8 +5,28 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessSession.h"
+#include "bridge/HostFlags.h"
+#include "frame/SettingsPanel.h"
 
 namespace scrubtest {
+
+namespace {
+
+// The game's process-wide flags as a fresh process has them: a run before this
+// one in the same process (a benchmark's earlier round) must not leave the
+// banner factor known or a host answer pending.
+void freshGameFlags() {
+    scale_view = 1.0f;
+    Is_keyBackClicked = false;
+    Is_App_Rated = false;
+    is_timer_start = false;
+    Is_LevelClicked = false;
+    Is_LevelNextClicked = false;
+    setting_panel_open_mode = 0;
+    is_music_on = true;
+}
+
+} // namespace
 
 InProcessGame::InProcessGame(const std::vector<std::string>& extraArgs) {
     std::vector<std::string> args = {"--headless", "--content", contentDir()};
@@ -21,6 +41,7 @@ InProcessGame::InProcessGame(const std::vector<std::string>& extraArgs) {
         return;
     }
     started_ = true;
+    freshGameFlags();
     session_ = std::make_unique<HeadlessSession>(options, [this](const std::string& line) {
         unread_.push_back(line);
         if (line.rfind("error: ", 0) == 0) errors_ += line + "\n";
