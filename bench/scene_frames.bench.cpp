@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,12 @@ struct Frames {
 struct Stepper {
     eng::SoftwareCanvas& canvas;
     Frames* into = nullptr;
+    // Asked after the step: false leaves this frame undrawn and unkept. Empty: every frame.
+    std::function<bool()> keep;
     void operator()() const {
         auto start = bench::Clock::now();
         eng::Director::getInstance()->mainLoop(1.0f / 60);
+        if (keep && !keep()) return;
         canvas.drawFrame(*eng::Director::getInstance());
         into->add(bench::millisSince(start),
                   canvas.renderer().stats().decoded > 0 || canvas.renderer().frameIncomplete());
@@ -174,22 +178,17 @@ constexpr int kEndFrames = 300;
 bool playSpecial(const SpecialPlay& place, eng::SoftwareCanvas& canvas, Frames& played, Frames& end) {
     forgetPictures();
     const std::string scratch = scrubtest::GameLink::scratchDir();
-    const bool failedBefore = ::testing::Test::HasFailure();
     {
         scrubtest::InProcessGame game({"--store", scratch + "/store"});
-        Frames* into = &played;
         int endFrames = 0;
-        game.setFrameStep([&] {
-            eng::Director* director = eng::Director::getInstance();
-            if (runningName() != place.name) {
-                director->mainLoop(1.0f / 60);
-                return;
-            }
-            Stepper{canvas, into}();
-            endFrames += into == &end;
-        });
+        Stepper step{canvas, &played, [&] {
+                         if (runningName() != place.name) return false;
+                         endFrames += step.into == &end;
+                         return true;
+                     }};
+        game.setFrameStep([&step] { step(); });
         venuetest::PlayHooks hooks;
-        hooks.endBegins = [&] { into = &end; };
+        hooks.endBegins = [&] { step.into = &end; };
         hooks.beforeLeaving = [&] {
             if (endFrames < kEndFrames) game.send("frames " + std::to_string(kEndFrames - endFrames));
         };
@@ -198,7 +197,7 @@ bool playSpecial(const SpecialPlay& place, eng::SoftwareCanvas& canvas, Frames& 
     }
     silenceLog();
     std::filesystem::remove_all(scratch);
-    return failedBefore || !::testing::Test::HasFailure();
+    return !::testing::Test::HasFailure();
 }
 
 struct Figures {
@@ -256,7 +255,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     canvas.renderer().setDecodeBudget(eng::DesktopOptions{}.decodeBudgetMs);  // as the window decodes
-    Stepper step{canvas};
+    Stepper step{canvas, nullptr, {}};
     Busiest scenes, celebrations, hitches;
     int measured = 0;
 
@@ -283,14 +282,18 @@ int main(int argc, char** argv) {
             if (special) {
                 isPlace = true;
                 if (!playSpecial(*special, canvas, whole, celebration)) {
-                    std::printf("scene_frames: the play of %s failed its checks (above): no figures for a "
-                                "broken play\n",
+                    std::printf("scene_frames: the play of %s failed (above): no figures for a broken play\n",
                                 special->name);
                     return 1;
                 }
             } else {
                 whole = playPlace(entry.factory, step, celebration, name, isPlace);
                 if (!isPlace) break;
+                if (::testing::Test::HasFailure()) {
+                    std::printf("scene_frames: the play of %s failed (above): no figures for a broken play\n",
+                                name.c_str());
+                    return 1;
+                }
             }
             played.push_back(std::move(whole));
             party.push_back(std::move(celebration));

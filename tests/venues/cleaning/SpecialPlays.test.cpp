@@ -1,7 +1,10 @@
-// The plays of the special places run in this process (as the frames benchmark
-// runs them) say, line for line, what the binary says through its pipe, and say
-// it again on a second run in the same process: what the benchmark times is the
-// play the tests check.
+// The aeroplane, the bathroom, the kitchen and the garage played in the real
+// game, the binary driven through its pipe, from the start of the game to each
+// place's end (the players in *Player.cpp make every touch and every check).
+// Then each play once more in this process, as the frames benchmark runs it: it
+// must say, line for line, what the binary said, and say it again on a second
+// run in the same process, so that what the benchmark times is the play the
+// tests check.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +28,7 @@ struct PlayCase {
     void (*play)(GameLink&, const venuetest::PlayHooks&);
 };
 
-class InProcessPlayTest : public ::testing::TestWithParam<PlayCase> {
+class SpecialPlayTest : public ::testing::TestWithParam<PlayCase> {
 protected:
     void SetUp() override { scratch_ = GameProcess::scratchDir(); }
     void TearDown() override { std::filesystem::remove_all(scratch_); }
@@ -52,7 +55,12 @@ std::string firstDifference(const std::vector<std::string>& a, const std::vector
     return "";
 }
 
-TEST_P(InProcessPlayTest, SaysWhatTheBinarySaysRunAfterRun) {
+TEST_P(SpecialPlayTest, FromTheStartOfTheGameToTheEndThroughThePipe) {
+    GameProcess game({"--store", scratch_ + "/store"});
+    GetParam().play(game, {});
+}
+
+TEST_P(SpecialPlayTest, InProcessSaysWhatTheBinarySaysRunAfterRun) {
     const PlayCase& c = GetParam();
     GameProcess binary({"--store", scratch_ + "/binary.store"});
     c.play(binary, {});
@@ -67,7 +75,7 @@ TEST_P(InProcessPlayTest, SaysWhatTheBinarySaysRunAfterRun) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SpecialPlaces, InProcessPlayTest,
+INSTANTIATE_TEST_SUITE_P(SpecialPlaces, SpecialPlayTest,
                          ::testing::Values(PlayCase{"AiroPlane", venuetest::playAiroPlane},
                                            PlayCase{"BathRoom", venuetest::playBathRoom},
                                            PlayCase{"Kitchen", venuetest::playKitchen},
