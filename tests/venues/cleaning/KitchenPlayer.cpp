@@ -13,12 +13,13 @@
 #include <string>
 
 #include "tests/support/GameLink.h"
+#include "tests/venues/cleaning/DriverPlayer.h"
 #include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
 namespace {
 
-using scrubtest::GameLink;
+using venuetest::DriverPlayer;
 using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
@@ -30,27 +31,17 @@ using Seen = std::optional<DumpedNode>;
 
 bool isShown(const Seen& n) { return n && n->scaleX != 0; }
 
-// The kitchen through a pipe, looked at by picture.
-class KitchenDriver {
+// The kitchen through the driver, looked at by picture.
+class KitchenDriver : public DriverPlayer {
 public:
-    explicit KitchenDriver(GameLink& game) : game_(game) {}
-    GameLink& game() { return game_; }
+    using DriverPlayer::DriverPlayer;
 
-    void send(const std::string& lines) { game_.send(lines); }
     void wait(double seconds) { send("wait " + std::to_string(seconds)); }
-    void down(float x, float y) { send(line("down", x, y)); }
-    void move(float x, float y) { send(line("move", x, y)); }
-    void up(float x, float y) { send(line("up", x, y)); }
-    void tap(const DumpedNode& n) {
-        down(n.midX(), n.midY());
-        up(n.midX(), n.midY());
-        send("frames 1");
-    }
     // Finger down on `what`, `times` moves to (x, y), finger up there.
     void drag(const DumpedNode& what, float x, float y, int times = 1) {
         down(what.midX(), what.midY());
         std::string moves;
-        for (int i = 0; i < times; ++i) moves += line("move", x, y) + "\n";
+        for (int i = 0; i < times; ++i) moves += touch("move", x, y) + "\n";
         moves.pop_back();
         send(moves);
         up(x, y);
@@ -58,9 +49,7 @@ public:
 
     // A fresh dump of the running scene; `layer` is the kitchen's own layer in it.
     const DumpedNode& look() {
-        send("dump");
-        last_ = venuetest::readSceneDump(game_.readLineStartingWith("dump "));
-        EXPECT_TRUE(last_.ok) << last_.error;
+        last_ = dump();
         layer_ = last_.tree.find([](const DumpedNode& n) { return n.type == "Layer" && n.name == "Kitchen"; });
         static const DumpedNode none;
         return layer_ ? *layer_ : none;
@@ -78,14 +67,8 @@ public:
     int childrenOfType(const std::string& type) const {
         return layer_ ? int(layer_->childrenWhere([&](const DumpedNode& n) { return n.type == type; }).size()) : 0;
     }
-    bool reach(const std::string& scene) { return game_.reachScene(scene); }
-    int linesSaying(const std::string& text) const { return game_.linesSaying(text); }
 
 private:
-    static std::string line(const char* what, float x, float y) {
-        return std::string(what) + " " + std::to_string(x) + " " + std::to_string(y);
-    }
-    GameLink& game_;
     SceneDump last_;
     const DumpedNode* layer_ = nullptr;
 };
