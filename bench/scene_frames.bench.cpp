@@ -2,9 +2,12 @@
 //
 //  - every scene the game has, built as the game builds it and left to run
 //    for 10 s of game time (tools sliding in, the map zooming out);
-//  - every cleaning place played through to its celebration by the player the
-//    tests use (litter into the bin, each group rubbed away), the celebration's
-//    own frames (balloons, bursts, the dimming picture) reported on their own.
+//  - every cleaning place played through to its end by the player the tests
+//    use: the ten of the shared table by the in-process player (litter into the
+//    bin, each group rubbed away), the aeroplane, the bathroom, the kitchen and
+//    the garage by their play tests' own players, fed through the headless
+//    wiring in this process instead of the binary's pipe. The end's own frames
+//    (balloons, bursts, the dimming picture) are reported on their own.
 //
 // Each frame's update and drawing are timed. Frames that decode a picture
 // (the first of a scene, the one where a picture first comes into view) are
@@ -21,8 +24,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "bench/BenchSupport.h"
 #include "core/SceneTable.h"
@@ -35,6 +42,8 @@
 #include "engine/backend/sdl/TextTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/InProcessGame.h"
+#include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/VenueTest.h"
 
 namespace {
@@ -61,14 +70,19 @@ struct Frames {
 struct Stepper {
     eng::SoftwareCanvas& canvas;
     Frames* into = nullptr;
+    // Asked after the step: false leaves this frame undrawn and unkept. Empty: every frame.
+    std::function<bool()> keep;
     void operator()() const {
         auto start = bench::Clock::now();
         eng::Director::getInstance()->mainLoop(1.0f / 60);
+        if (keep && !keep()) return;
         canvas.drawFrame(*eng::Director::getInstance());
         into->add(bench::millisSince(start),
                   canvas.renderer().stats().decoded > 0 || canvas.renderer().frameIncomplete());
     }
 };
+
+void silenceLog() { eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {}); }
 
 // A cold start: no picture decoded yet, as when the game opens the scene for the first time.
 void forgetPictures() {
@@ -131,31 +145,93 @@ Frames playPlace(eng::Scene* (*factory)(), Stepper step, Frames& celebration, st
     return out;
 }
 
+// A place with rules of its own, played by its play test's player.
+struct SpecialPlay {
+    const char* name;  // the scene's name
+    void (*play)(scrubtest::GameLink&, const venuetest::PlayHooks&);
+    const char* end;   // what its end is called in the report
+};
+const SpecialPlay kSpecialPlays[] = {
+    {"AiroPlane", venuetest::playAiroPlane, "last burst"},  // no completion view: the phase burst
+    {"BathRoom", venuetest::playBathRoom, "celebration"},
+    {"Kitchen", venuetest::playKitchen, "celebration"},
+    {"Garage", venuetest::playGarage, "celebration"},
+};
+
+const SpecialPlay* specialPlayOf(const std::string& name) {
+    for (const SpecialPlay& p : kSpecialPlays)
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+// The end's frames, from the last task's finishing touches: the completion view
+// a second later and the balloons' whole rise. A play that would leave sooner
+// runs on to here first; the aeroplane's end (its burst and the quiet after) is longer.
+constexpr int kEndFrames = 300;
+
+// The special place played as its test plays it, from the start of the game,
+// but through the headless wiring in this process: every frame is stepped,
+// drawn and timed. Only the place's own frames are drawn and kept (the title,
+// the map and the hub are stepped undrawn, so the place starts as cold as the
+// ten); `end` gets those from the last task's finishing touches on. False when
+// the play failed its own checks (their failures are printed).
+bool playSpecial(const SpecialPlay& place, eng::SoftwareCanvas& canvas, Frames& played, Frames& end) {
+    forgetPictures();
+    const std::string scratch = scrubtest::GameLink::scratchDir();
+    {
+        scrubtest::InProcessGame game({"--store", scratch + "/store"});
+        int endFrames = 0;
+        Stepper step{canvas, &played, [&] {
+                         if (runningName() != place.name) return false;
+                         endFrames += step.into == &end;
+                         return true;
+                     }};
+        game.setFrameStep([&step] { step(); });
+        venuetest::PlayHooks hooks;
+        hooks.endBegins = [&] { step.into = &end; };
+        hooks.beforeLeaving = [&] {
+            if (endFrames < kEndFrames) game.send("frames " + std::to_string(kEndFrames - endFrames));
+        };
+        place.play(game, hooks);
+        game.finish();
+    }
+    silenceLog();
+    std::filesystem::remove_all(scratch);
+    return !::testing::Test::HasFailure();
+}
+
 struct Figures {
     double p50 = 0, p99 = 0, worst = 0, worstDecoding = 0;
     int decodingFrames = 0;
+    // Over the decoding frames too: a text made in memory counts as decoding, and
+    // the aeroplane's stopwatch makes one almost every frame.
+    double p99Every = 0;
 };
 
 // The median over rounds of each figure.
 Figures medianOf(const std::vector<Frames>& rounds) {
-    std::vector<double> p50, p99, worst, worstDecoding, decoding;
+    std::vector<double> p50, p99, worst, worstDecoding, decoding, p99Every;
     for (const Frames& f : rounds) {
         p50.push_back(bench::median(f.plain));
         p99.push_back(bench::percentile(f.plain, 0.99));
+        std::vector<double> every = f.plain;
+        every.insert(every.end(), f.decoding.begin(), f.decoding.end());
+        p99Every.push_back(bench::percentile(every, 0.99));
         worst.push_back(f.worst());
         double wd = 0;
         for (double v : f.decoding) wd = std::max(wd, v);
         worstDecoding.push_back(wd);
         decoding.push_back(double(f.decoding.size()));
     }
-    return {bench::median(p50), bench::median(p99), bench::median(worst), bench::median(worstDecoding),
-            int(bench::median(decoding))};
+    return {bench::median(p50),           bench::median(p99),
+            bench::median(worst),         bench::median(worstDecoding),
+            int(bench::median(decoding)), bench::median(p99Every)};
 }
 
 void print(const char* part, const std::string& name, const Figures& f, size_t frames) {
     std::printf("scene_frames: %-11s %-18s p50 %.3f ms p99 %.3f, worst %.3f (%d decoding frames, slowest %.3f; "
-                "%zu frames)\n",
-                part, name.c_str(), f.p50, f.p99, f.worst, f.decodingFrames, f.worstDecoding, frames);
+                "%zu frames, p99 of all %.3f)\n",
+                part, name.c_str(), f.p50, f.p99, f.worst, f.decodingFrames, f.worstDecoding, frames, f.p99Every);
 }
 
 struct Busiest {
@@ -171,7 +247,7 @@ struct Busiest {
 int main(int argc, char** argv) {
     const std::string only = argc > 1 ? argv[1] : "";
     const int frames = argc > 2 ? std::max(3, std::atoi(argv[2])) : kDefaultFrames;
-    eng::setLogSink([](eng::LogPriority, const std::string&, const std::string&) {});
+    silenceLog();
     eng::FileUtils::getInstance().setContentRoot(SCRUB_CONTENT_DIR);
     eng::SoftwareCanvas canvas(kWidth, kHeight);
     if (!canvas.isReady()) {
@@ -179,7 +255,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     canvas.renderer().setDecodeBudget(eng::DesktopOptions{}.decodeBudgetMs);  // as the window decodes
-    Stepper step{canvas};
+    Stepper step{canvas, nullptr, {}};
     Busiest scenes, celebrations, hitches;
     int measured = 0;
 
@@ -200,18 +276,36 @@ int main(int argc, char** argv) {
 
         std::vector<Frames> played, party;
         bool isPlace = false;
+        const SpecialPlay* special = specialPlayOf(name);
         for (int r = 0; r < kRounds; ++r) {
-            Frames celebration;
-            played.push_back(playPlace(entry.factory, step, celebration, name, isPlace));
-            if (!isPlace) break;
+            Frames whole, celebration;
+            if (special) {
+                isPlace = true;
+                if (!playSpecial(*special, canvas, whole, celebration)) {
+                    std::printf("scene_frames: the play of %s failed (above): no figures for a broken play\n",
+                                special->name);
+                    return 1;
+                }
+            } else {
+                whole = playPlace(entry.factory, step, celebration, name, isPlace);
+                if (!isPlace) break;
+                if (::testing::Test::HasFailure()) {
+                    std::printf("scene_frames: the play of %s failed (above): no figures for a broken play\n",
+                                name.c_str());
+                    return 1;
+                }
+            }
+            played.push_back(std::move(whole));
             party.push_back(std::move(celebration));
         }
         if (!isPlace) continue;
         Figures whole = medianOf(played), end = medianOf(party);
         print("played", name, whole, played.front().plain.size() + played.front().decoding.size());
-        print("celebration", name, end, party.front().plain.size() + party.front().decoding.size());
+        print(special ? special->end : "celebration", name, end,
+              party.front().plain.size() + party.front().decoding.size());
         scenes.offer(name + " played", whole.p99);
-        celebrations.offer(name, end.p99);
+        const bool celebrates = !special || std::string(special->end) == "celebration";
+        celebrations.offer(celebrates ? name : name + "'s " + special->end, end.p99);
         hitches.offer(name + " played", std::max(whole.worst, end.worst));
     }
     forgetPictures();

@@ -125,7 +125,10 @@ void ScriptDriver::runFrames(unsigned long count) {
         if (director->isEndRequested()) return;
         // In the background the platform does not call the frame at all.
         if (!director->isAnimating()) return;
-        director->mainLoop(kFrameTime);
+        if (frameStep_)
+            frameStep_();
+        else
+            director->mainLoop(kFrameTime);
     }
 }
 

@@ -85,6 +85,9 @@ public:
     // Called after each command so that the reader at the other end sees its output.
     void setFlush(std::function<void()> flush) { flush_ = std::move(flush); }
     void setShotHook(ShotHook hook) { shot_ = std::move(hook); }
+    // Runs one frame of `frames` and `wait` in place of the director's own step at
+    // kFrameTime (a benchmark steps, draws and times each one). Empty: the plain step.
+    void setFrameStep(std::function<void()> step) { frameStep_ = std::move(step); }
     // Adds (or replaces) a command. With launchesApp the game is launched before it runs.
     void addCommand(const std::string& name, Handler handler, bool launchesApp);
 
@@ -126,6 +129,7 @@ private:
     std::function<void()> launch_;
     std::function<void()> flush_;
     ShotHook shot_;
+    std::function<void()> frameStep_;
     std::unordered_map<std::string, Command> commands_;
     bool launched_ = false;
     bool attached_ = false;

@@ -8,9 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -18,9 +15,6 @@
 
 #ifndef SCRUB_GAME_BINARY
 #define SCRUB_GAME_BINARY "scrubbleton"
-#endif
-#ifndef SCRUB_CONTENT_DIR
-#define SCRUB_CONTENT_DIR "content"
 #endif
 
 namespace scrubtest {
@@ -36,34 +30,7 @@ double secondsLeft(Clock::time_point deadline) {
     return std::chrono::duration<double>(deadline - Clock::now()).count();
 }
 
-// Every dump the game writes must be JSON a real parser reads, whatever the test
-// then looks at in it: an object with the frame, the time, the scene and the tree.
-void checkDumpLine(const std::string& line) {
-    const std::string prefix = "dump ";
-    if (line.rfind(prefix, 0) != 0) return;
-    nlohmann::json dump = nlohmann::json::parse(line.substr(prefix.size()), nullptr, false);
-    bool wellFormed = dump.is_object() && dump.contains("frame") && dump["frame"].is_number_integer() &&
-                      dump.contains("time") && dump["time"].is_number() && dump.contains("scene") &&
-                      dump.contains("tree");
-    if (!wellFormed) ADD_FAILURE() << "the game wrote a dump that is not valid JSON: " << line.substr(0, 200);
-}
 } // namespace
-
-std::string GameProcess::contentDir() { return SCRUB_CONTENT_DIR; }
-
-std::string GameProcess::scratchDir() {
-    std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/scrub-XXXXXX");
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    // Callers remove the folder when they are done: falling back to a shared one
-    // (all of /tmp) would delete other people's files, so stop here instead.
-    const char* made = mkdtemp(name.data());
-    if (!made) {
-        std::fprintf(stderr, "cannot make a scratch folder %s: %s\n", pattern.c_str(), std::strerror(errno));
-        std::abort();
-    }
-    return made;
-}
 
 GameProcess::GameProcess(const std::vector<std::string>& extraArgs, bool withDefaults) {
     std::vector<std::string> args = {SCRUB_GAME_BINARY};
@@ -141,8 +108,7 @@ std::string GameProcess::readLine(double timeoutSeconds) {
         if (end != std::string::npos) {
             std::string line = buffer_.substr(0, end);
             buffer_.erase(0, end + 1);
-            lines_.push_back(line);
-            checkDumpLine(line);
+            keep(line);
             return line;
         }
         if (out_ < 0) {
@@ -168,24 +134,11 @@ std::string GameProcess::readLine(double timeoutSeconds) {
             // A last line without its line end.
             std::string line;
             line.swap(buffer_);
-            lines_.push_back(line);
-            checkDumpLine(line);
+            keep(line);
             return line;
         }
         buffer_.append(chunk, size_t(n));
     }
-}
-
-int GameProcess::linesSaying(const std::string& line) const {
-    int n = 0;
-    for (const std::string& l : lines_) n += l == line;
-    return n;
-}
-
-int GameProcess::linesContaining(const std::string& text) const {
-    int n = 0;
-    for (const std::string& l : lines_) n += l.find(text) != std::string::npos;
-    return n;
 }
 
 std::string GameProcess::readLineStartingWith(const std::string& prefix, double timeoutSeconds) {

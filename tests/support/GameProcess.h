@@ -13,9 +13,11 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "tests/support/GameLink.h"
+
 namespace scrubtest {
 
-class GameProcess {
+class GameProcess final : public GameLink {
 public:
     // Starts SCRUB_GAME_BINARY with `--headless --script - --content SCRUB_CONTENT_DIR`
     // followed by `extraArgs` (withDefaults false: exactly `extraArgs`).
@@ -24,35 +26,19 @@ public:
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    bool started() const { return pid_ > 0; }
-    // Writes one script line (a line end is added) or several at once.
-    void send(const std::string& line);
+    bool started() const override { return pid_ > 0; }
+    void send(const std::string& line) override;
     // The next output line without its line end; "" with timedOut() set when
     // none came within the time, or at the end of the output (atEnd()).
     std::string readLine(double timeoutSeconds = 30);
-    // Reads lines until one starts with `prefix` and returns it ("" when none does).
-    std::string readLineStartingWith(const std::string& prefix, double timeoutSeconds = 60);
+    std::string readLineStartingWith(const std::string& prefix, double timeoutSeconds = 60) override;
     bool timedOut() const { return timedOut_; }
     bool atEnd() const { return atEnd_; }
-    // Every line read so far.
-    const std::vector<std::string>& lines() const { return lines_; }
-    // How many of them are exactly `line` / contain `text`.
-    int linesSaying(const std::string& line) const;
-    int linesContaining(const std::string& text) const;
-    // Reads on until the game reports this scene ("scene NAME"); false when it never comes.
-    bool reachScene(const std::string& scene, double timeoutSeconds = 30) {
-        return !readLineStartingWith("scene " + scene, timeoutSeconds).empty();
-    }
-
     // Closes the script (end of input), reads the rest of the output and
     // returns the exit code (-1 when the process was killed by a signal or hung).
-    int finish(double timeoutSeconds = 120);
+    int finish(double timeoutSeconds = 120) override;
     // What the game wrote to standard error (complete after finish()).
-    std::string errorOutput() const;
-
-    // The built content folder and a fresh scratch folder for store files.
-    static std::string contentDir();
-    static std::string scratchDir();
+    std::string errorOutput() const override;
 
 private:
     void closeInput();
@@ -62,7 +48,6 @@ private:
     int out_ = -1;  // the game's standard output
     std::string errPath_;
     std::string buffer_;
-    std::vector<std::string> lines_;
     bool timedOut_ = false;
     bool atEnd_ = false;
     int exitCode_ = -1;

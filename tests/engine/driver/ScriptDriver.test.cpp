@@ -139,6 +139,28 @@ TEST_F(ScriptDriverTest, FramesAdvanceVirtualTimeAtSixtyPerSecond) {
     EXPECT_NEAR(director().getTotalTime(), 1.5, 1e-5);
 }
 
+// A benchmark steps (and draws) each frame itself: the hook takes the place of
+// the director's step, for every frame of frames and wait, and only while the
+// game runs its frames at all.
+TEST_F(ScriptDriverTest, AFrameStepRunsEveryFrameInPlaceOfTheDirectorsStep) {
+    int steps = 0;
+    driver.setFrameStep([&] {
+        ++steps;
+        if (steps % 2) director().mainLoop(ScriptDriver::kFrameTime);
+    });
+    EXPECT_EQ(run("frames 3\nwait 0.5\n"), 0);
+    EXPECT_EQ(steps, 33);
+    EXPECT_EQ(director().getTotalFrames(), 17u) << "the director stepped on its own";
+    director().stopAnimation();
+    EXPECT_EQ(run("frames 5\n"), 0);
+    EXPECT_EQ(steps, 33) << "a frame was stepped in the background";
+    director().startAnimation();
+    driver.setFrameStep(nullptr);
+    EXPECT_EQ(run("frames 2\n"), 0);
+    EXPECT_EQ(steps, 33);
+    EXPECT_EQ(director().getTotalFrames(), 19u) << "the plain step came back";
+}
+
 TEST_F(ScriptDriverTest, MalformedLineStopsTheRunNamingIt) {
     const char* bad[] = {
         "jump 1",        "frames",      "frames x",  "frames -1", "frames 1.5", "frames 1e3",

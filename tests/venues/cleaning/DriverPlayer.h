@@ -1,21 +1,22 @@
 #pragma once
-// The game in a pipe, seen through its dumps: a player that decides each touch
-// from the last dump, for the plays of the places through the headless driver.
+// The game seen through its dumps: a player that decides each touch from the
+// last dump, for the plays of the places through the headless driver (the
+// binary in a pipe for the tests, the same wiring in process for a benchmark).
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/GameLink.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
 namespace venuetest {
 
 class DriverPlayer {
 public:
-    explicit DriverPlayer(const std::string& store) : game_({"--store", store}) {}
-    scrubtest::GameProcess& game() { return game_; }
+    explicit DriverPlayer(scrubtest::GameLink& game) : game_(game) {}
+    scrubtest::GameLink& game() { return game_; }
 
     SceneDump dump() {
         game_.send("dump");
@@ -54,7 +55,7 @@ public:
     }
 
 private:
-    scrubtest::GameProcess game_;
+    scrubtest::GameLink& game_;
 };
 
 // The place's own layer in a dump (its name is the class name).

@@ -86,7 +86,8 @@ TEST_P(VenuePlayTest, FromTheTitleScreenToTheCelebration) {
     const PlayCase& c = GetParam();
     const VenueDef def = c.table();
     ASSERT_EQ(c.centreBurstAfter.size(), def.groups.size());
-    DriverPlayer player(scratch_ + "/store");
+    GameProcess game({"--store", scratch_ + "/store"});
+    DriverPlayer player(game);
     ASSERT_TRUE(player.game().started());
 
     // ---- the way there: title screen, map, hub ----------------------------

@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/GameLink.h"
+#include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
 namespace {
 
-using scrubtest::GameProcess;
+using scrubtest::GameLink;
 using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
@@ -29,8 +29,8 @@ struct Pick {
 
 class BathDriver {
 public:
-    explicit BathDriver(const std::string& store) : game_({"--store", store}) {}
-    GameProcess& game() { return game_; }
+    explicit BathDriver(GameLink& game) : game_(game) {}
+    GameLink& game() { return game_; }
 
     void send(const std::string& line) { game_.send(line); }
     void touch(const char* what, float x, float y) {
@@ -108,19 +108,16 @@ public:
     int linesSaying(const std::string& line) const { return game_.linesSaying(line); }
 
 private:
-    GameProcess game_;
+    GameLink& game_;
     SceneDump dump_;
 };
 
-class BathRoomPlayTest : public ::testing::Test {
-protected:
-    void SetUp() override { scratch_ = GameProcess::scratchDir(); }
-    void TearDown() override { std::filesystem::remove_all(scratch_); }
-    std::string scratch_;
-};
+} // namespace
 
-TEST_F(BathRoomPlayTest, FromTheHouseThroughEveryCloseUpToTheNextArrow) {
-    BathDriver p(scratch_ + "/store");
+namespace venuetest {
+
+void playBathRoom(scrubtest::GameLink& game, const PlayHooks& hooks) {
+    BathDriver p(game);
     ASSERT_TRUE(p.game().started());
 
     // ---- title screen, map, House hub ----------------------------------------------
@@ -263,6 +260,7 @@ TEST_F(BathRoomPlayTest, FromTheHouseThroughEveryCloseUpToTheNextArrow) {
     ASSERT_TRUE(p.tap(markerB));
     EXPECT_EQ(value(markerB, tag), 1);
     p.wait(3.1f);
+    callHook(hooks.endBegins);
     ASSERT_TRUE(p.tap(markerA));
     EXPECT_EQ(value(markerA, tag), 1);
 
@@ -275,6 +273,7 @@ TEST_F(BathRoomPlayTest, FromTheHouseThroughEveryCloseUpToTheNextArrow) {
     }
     p.wait(1.0f);  // the tub has drained
     EXPECT_EQ(p.linesSaying(decorationAsked), 0) << "the next arrow was live too early";
+    callHook(hooks.beforeLeaving);
     ASSERT_TRUE(p.tap({"Setting_Back.png", 300}));
     p.send("frames 2");
     p.send("quit");
@@ -283,4 +282,4 @@ TEST_F(BathRoomPlayTest, FromTheHouseThroughEveryCloseUpToTheNextArrow) {
     EXPECT_EQ(p.linesSaying("audio effect cheering.mp3"), 1);
 }
 
-} // namespace
+} // namespace venuetest

@@ -8,17 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/GameLink.h"
+#include "tests/venues/cleaning/DriverPlayer.h"
+#include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
 namespace {
 
-using scrubtest::GameProcess;
+using venuetest::DriverPlayer;
 using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
@@ -30,27 +31,17 @@ using Seen = std::optional<DumpedNode>;
 
 bool isShown(const Seen& n) { return n && n->scaleX != 0; }
 
-// The kitchen through a pipe, looked at by picture.
-class KitchenDriver {
+// The kitchen through the driver, looked at by picture.
+class KitchenDriver : public DriverPlayer {
 public:
-    explicit KitchenDriver(const std::string& store) : game_({"--store", store}) {}
-    GameProcess& game() { return game_; }
+    using DriverPlayer::DriverPlayer;
 
-    void send(const std::string& lines) { game_.send(lines); }
     void wait(double seconds) { send("wait " + std::to_string(seconds)); }
-    void down(float x, float y) { send(line("down", x, y)); }
-    void move(float x, float y) { send(line("move", x, y)); }
-    void up(float x, float y) { send(line("up", x, y)); }
-    void tap(const DumpedNode& n) {
-        down(n.midX(), n.midY());
-        up(n.midX(), n.midY());
-        send("frames 1");
-    }
     // Finger down on `what`, `times` moves to (x, y), finger up there.
     void drag(const DumpedNode& what, float x, float y, int times = 1) {
         down(what.midX(), what.midY());
         std::string moves;
-        for (int i = 0; i < times; ++i) moves += line("move", x, y) + "\n";
+        for (int i = 0; i < times; ++i) moves += touch("move", x, y) + "\n";
         moves.pop_back();
         send(moves);
         up(x, y);
@@ -58,9 +49,7 @@ public:
 
     // A fresh dump of the running scene; `layer` is the kitchen's own layer in it.
     const DumpedNode& look() {
-        send("dump");
-        last_ = venuetest::readSceneDump(game_.readLineStartingWith("dump "));
-        EXPECT_TRUE(last_.ok) << last_.error;
+        last_ = dump();
         layer_ = last_.tree.find([](const DumpedNode& n) { return n.type == "Layer" && n.name == "Kitchen"; });
         static const DumpedNode none;
         return layer_ ? *layer_ : none;
@@ -78,23 +67,10 @@ public:
     int childrenOfType(const std::string& type) const {
         return layer_ ? int(layer_->childrenWhere([&](const DumpedNode& n) { return n.type == type; }).size()) : 0;
     }
-    bool reach(const std::string& scene) { return game_.reachScene(scene); }
-    int linesSaying(const std::string& text) const { return game_.linesSaying(text); }
 
 private:
-    static std::string line(const char* what, float x, float y) {
-        return std::string(what) + " " + std::to_string(x) + " " + std::to_string(y);
-    }
-    GameProcess game_;
     SceneDump last_;
     const DumpedNode* layer_ = nullptr;
-};
-
-class KitchenPlayTest : public ::testing::Test {
-protected:
-    void SetUp() override { scratch_ = GameProcess::scratchDir(); }
-    void TearDown() override { std::filesystem::remove_all(scratch_); }
-    std::string scratch_;
 };
 
 // A menu item of the running scene, found by picture (and tag, when not -1).
@@ -104,8 +80,12 @@ const DumpedNode* menuItem(const SceneDump& d, const std::string& image, int tag
     });
 }
 
-TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
-    KitchenDriver k(scratch_ + "/store");
+} // namespace
+
+namespace venuetest {
+
+void playKitchen(scrubtest::GameLink& game, const PlayHooks& hooks) {
+    KitchenDriver k(game);
     ASSERT_TRUE(k.game().started());
 
     // ---- title screen, map, house, kitchen -----------------------------------------
@@ -381,6 +361,7 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     // The steamer's box rides (-51, 291) from the finger. The finger stays down
     // and goes on moving over the grease long after the celebration is up.
     const float overX = grease->midX() + 51, overY = grease->midY() - 291 * kBanner;
+    callHook(hooks.endBegins);
     k.down(steamer->midX(), steamer->midY());
     k.move(overX, overY);
     k.look();
@@ -406,9 +387,10 @@ TEST_F(KitchenPlayTest, FromTheHouseToTheCelebration) {
     k.look();
     ASSERT_EQ(k.lastDump().scene, "Kitchen");
     EXPECT_EQ(k.childrenOfType("LayerColor"), 1);
+    callHook(hooks.beforeLeaving);
     k.send("quit");
     EXPECT_EQ(k.game().finish(), 0) << k.game().errorOutput();
     EXPECT_EQ(k.linesSaying("audio effect cheering.mp3"), 1);
 }
 
-} // namespace
+} // namespace venuetest

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/GameLink.h"
+#include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
 namespace {
 
-using scrubtest::GameProcess;
+using scrubtest::GameLink;
 using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
@@ -25,8 +25,8 @@ constexpr const char* kNextSceneStarted = "scene CarDecoration";
 // The garage seen through the driver: the last dump, and touches at scene points.
 class GarageDriver {
 public:
-    explicit GarageDriver(const std::string& store) : game_({"--store", store}) {}
-    GameProcess& game() { return game_; }
+    explicit GarageDriver(GameLink& game) : game_(game) {}
+    GameLink& game() { return game_; }
 
     // Dumps the running scene and keeps it; the garage's layer (or nullptr).
     const DumpedNode* look() {
@@ -70,21 +70,18 @@ public:
     int nextSceneAsked() const { return linesContaining(kNextSceneStarted); }
 
 private:
-    GameProcess game_;
+    GameLink& game_;
     SceneDump last_;
 };
 
 bool near(float a, float b, float slack = 0.05f) { return std::fabs(a - b) <= slack; }
 
-class GaragePlayTest : public ::testing::Test {
-protected:
-    void SetUp() override { scratch_ = GameProcess::scratchDir(); }
-    void TearDown() override { std::filesystem::remove_all(scratch_); }
-    std::string scratch_;
-};
+} // namespace
 
-TEST_F(GaragePlayTest, FromTheMapToTheCelebrationAndTheNextArrow) {
-    GarageDriver g(scratch_ + "/store");
+namespace venuetest {
+
+void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
+    GarageDriver g(game);
     ASSERT_TRUE(g.game().started());
 
     // ---- the way there: title screen, map ------------------------------------
@@ -215,6 +212,7 @@ TEST_F(GaragePlayTest, FromTheMapToTheCelebrationAndTheNextArrow) {
     const DumpedNode* polisher = g.node("ToolCarShine.png");
     EXPECT_TRUE(polisher->visible && polisher->actions == 1) << "the polisher spins while it works";
     EXPECT_EQ(g.bar()->percentage, 99);
+    callHook(hooks.endBegins);
     g.moves(1, 300, 600);
     g.touch("up", 300, 600);
     g.look();
@@ -230,6 +228,7 @@ TEST_F(GaragePlayTest, FromTheMapToTheCelebrationAndTheNextArrow) {
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->childrenWhere([](const DumpedNode& n) { return n.type == "LayerColor"; }).size(), 1u);
     EXPECT_EQ(layer->childrenWhere([](const DumpedNode& n) { return n.file.rfind("ballon_", 0) == 0; }).size(), 4u);
+    callHook(hooks.beforeLeaving);
     // The dimming covers the scene but leaves the arrow's corner free.
     g.tap(arrowX, arrowY);
     g.game().send("frames 1");
@@ -239,4 +238,4 @@ TEST_F(GaragePlayTest, FromTheMapToTheCelebrationAndTheNextArrow) {
     EXPECT_EQ(g.linesContaining("audio effect cheering.mp3"), 1);
 }
 
-} // namespace
+} // namespace venuetest

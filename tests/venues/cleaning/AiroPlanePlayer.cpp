@@ -7,16 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/support/GameProcess.h"
+#include "tests/support/GameLink.h"
+#include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/DriverPlayer.h"
 
 namespace {
 
-using scrubtest::GameProcess;
+using scrubtest::GameLink;
 using venuetest::childWithImage;
 using venuetest::DriverPlayer;
 using venuetest::DumpedNode;
@@ -142,13 +142,6 @@ private:
     const DumpedNode* layer_ = nullptr;
 };
 
-class AiroPlanePlayTest : public ::testing::Test {
-protected:
-    void SetUp() override { scratch_ = GameProcess::scratchDir(); }
-    void TearDown() override { std::filesystem::remove_all(scratch_); }
-    std::string scratch_;
-};
-
 // Every button after `open` is refused: its tool stays away, even through a drag.
 void expectLaterButtonsRefused(PlanePlayer& player, size_t open) {
     for (size_t later = open + 1; later < std::size(kPhases); ++later) {
@@ -177,8 +170,12 @@ void expectBoundary(PlanePlayer& player, const ToolCase& c, const std::string& p
     }
 }
 
-TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
-    PlanePlayer player(scratch_ + "/store");
+} // namespace
+
+namespace venuetest {
+
+void playAiroPlane(scrubtest::GameLink& game, const PlayHooks& hooks) {
+    PlanePlayer player(game);
     ASSERT_TRUE(player.game().started());
     ASSERT_NO_FATAL_FAILURE(player.walkToMap());
     {
@@ -298,6 +295,7 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
         player.send("wait 1");  // the last burst has died down
         ASSERT_TRUE(player.toolComesOut(c)) << c.name;
         EXPECT_NE(player.stopwatch(), timeBefore) << "the stopwatch runs before the " << c.name;
+        if (i == kScratch) callHook(hooks.endBegins);
         player.clear(c);
         for (const std::string& patch : c.patches) {
             EXPECT_EQ(player.node(patch).tag, 1) << patch;
@@ -330,6 +328,7 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
         player.up(kW / 2, kH / 2);
     }
 
+    callHook(hooks.beforeLeaving);
     // The back key and the host's yes lead back to the map.
     player.send("key 6\nframes 1\nhost KeybackCalled\nframes 3");
     EXPECT_TRUE(player.reach("LevelScreen"));
@@ -338,4 +337,4 @@ TEST_F(AiroPlanePlayTest, FromTheMapToTheLastCrack) {
     EXPECT_EQ(player.linesSaying("audio effect cheering.mp3"), 0);
 }
 
-} // namespace
+} // namespace venuetest
