@@ -529,7 +529,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
                 fresh->width = pixels->w;
                 fresh->height = pixels->h;
                 made = true;
-                ++stats_.decoded;
+                ++stats_.texts;
             }
         } else if (!texture->getPath().empty()) {
             std::unique_ptr<PictureDecoder> decoder = texture->takeOpenedDecoder();

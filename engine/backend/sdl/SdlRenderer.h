@@ -88,9 +88,10 @@ public:
     // decoding took the frame's time (endFrame did not present it).
     bool frameIncomplete() const { return incomplete_; }
 
-    // What the last frame cost: rectangles copied, triangle pairs drawn, pictures decoded.
+    // What the last frame cost: rectangles copied, triangle pairs drawn, picture files
+    // decoded (or a part of one), pictures made in memory (texts) turned into textures.
     struct Stats {
-        int copies = 0, turned = 0, fills = 0, decoded = 0, culled = 0;
+        int copies = 0, turned = 0, fills = 0, decoded = 0, culled = 0, texts = 0;
         int direct = 0;  // of the copies and turned ones, those blended straight into the target
     };
     const Stats& stats() const { return stats_; }
