@@ -135,6 +135,18 @@ struct Tag {
     int line = 1;
 };
 
+// "<name> opened on line N is not closed", built by appending: joining a literal
+// to a temporary string here makes GCC 12's optimiser warn of overlapping copies
+// that cannot happen (-Wrestrict).
+std::string notClosed(const Tag& tag) {
+    std::string message = "<";
+    message += shown(tag.name);
+    message += "> opened on line ";
+    message += std::to_string(tag.line);
+    message += " is not closed";
+    return message;
+}
+
 class Reader {
 public:
     explicit Reader(const std::string& text) : s_(text) {
@@ -358,7 +370,7 @@ private:
         if (open.selfClosing) return true;
         if (!readText(out)) return false;
         if (atEnd()) {
-            fail("<" + shown(open.name) + "> opened on line " + std::to_string(open.line) + " is not closed");
+            fail(notClosed(open));
             return false;
         }
         Tag end;
@@ -422,7 +434,7 @@ private:
     bool nextTag(const Tag& container, Tag& tag) {
         if (!skipMisc()) return false;
         if (atEnd()) {
-            fail("<" + shown(container.name) + "> opened on line " + std::to_string(container.line) + " is not closed");
+            fail(notClosed(container));
             return false;
         }
         if (s_[pos_] != '<') {
