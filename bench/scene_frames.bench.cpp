@@ -203,8 +203,7 @@ bool playSpecial(const SpecialPlay& place, eng::SoftwareCanvas& canvas, Frames& 
 struct Figures {
     double p50 = 0, p99 = 0, worst = 0, worstDecoding = 0;
     int decodingFrames = 0;
-    // Over the decoding frames too: a text made in memory counts as decoding, and
-    // the aeroplane's stopwatch makes one almost every frame.
+    // Over the decoding frames too.
     double p99Every = 0;
 };
 

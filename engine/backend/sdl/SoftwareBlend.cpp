@@ -148,6 +148,47 @@ RowBlend rowBlend = widestRowBlend();
 
 void blendRowPlain(const uint32_t* src, uint32_t* dst, int w) { rowBlend(src, dst, w); }
 
+// `w` pixels of `src` tinted and faded into `out` as SDL modulates them (each
+// channel times its factor, /255 truncated): blending the result plainly is
+// then the same as blending the source in that look.
+void modulateRow(const uint32_t* src, uint32_t* out, int w, Color4B look) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    // Lanes in memory order B, G, R, A for two pixels.
+    const __m128i factors = _mm_set_epi16(short(look.a), short(look.r), short(look.g), short(look.b), short(look.a),
+                                          short(look.r), short(look.g), short(look.b));
+    auto modulate = [&](__m128i p) {
+        __m128i n = _mm_mullo_epi16(p, factors);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+    };
+    for (; x + 4 <= w; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        __m128i lo = modulate(_mm_unpacklo_epi8(p, zero)), hi = modulate(_mm_unpackhi_epi8(p, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < w; ++x) {
+        uint32_t p = src[x];
+        out[x] = trunc255((p >> 24) * look.a) << 24 | trunc255(((p >> 16) & 0xFF) * look.r) << 16 |
+                 trunc255(((p >> 8) & 0xFF) * look.g) << 8 | trunc255((p & 0xFF) * look.b);
+    }
+}
+
+// One row of pixels blended onto the target in `look`: through the plain blend
+// after modulating them, or pixel by pixel when adding light.
+void mixRow(const uint32_t* src, uint32_t* dst, int w, Color4B look, Mix mix) {
+    if (mix == Mix::Blend) {
+        thread_local std::vector<uint32_t> modulated;
+        modulated.resize(size_t(w));
+        modulateRow(src, modulated.data(), w, look);
+        blendRowPlain(modulated.data(), dst, w);
+        return;
+    }
+    for (int x = 0; x < w; ++x)
+        if (src[x] >> 24) dst[x] = mixPixel(src[x], dst[x], look.r, look.g, look.b, look.a, mix);
+}
+
 } // namespace
 
 bool useWideLoops(bool wide) {
@@ -194,12 +235,8 @@ void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int
     for (int y = 0; y < h; ++y) {
         const uint32_t* s = src.row(sy + y) + sx;
         uint32_t* d = dst.row(dy + y) + dx;
-        if (plain) {
-            blendRowPlain(s, d, w);
-            continue;
-        }
-        for (int x = 0; x < w; ++x)
-            if (s[x] >> 24) d[x] = mixPixel(s[x], d[x], look.r, look.g, look.b, look.a, mix);
+        if (plain) blendRowPlain(s, d, w);
+        else mixRow(s, d, w, look, mix);
     }
 }
 
@@ -253,14 +290,8 @@ void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBo
             lastRow = sy;
         }
         uint32_t* d = dst.row(y) + box.x;
-        if (plain) {
-            blendRowPlain(gathered.data(), d, box.w);
-            continue;
-        }
-        for (int x = 0; x < box.w; ++x) {
-            uint32_t p = gathered[size_t(x)];
-            if (p >> 24) d[x] = mixPixel(p, d[x], look.r, look.g, look.b, look.a, mix);
-        }
+        if (plain) blendRowPlain(gathered.data(), d, box.w);
+        else mixRow(gathered.data(), d, box.w, look, mix);
     }
 }
 
