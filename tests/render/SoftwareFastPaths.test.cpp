@@ -28,6 +28,18 @@ using eng::Vec2;
 
 class SoftwareFastPathsTest : public RenderTest {
 protected:
+    // A fresh scene on a ground of blue and white stripes over the whole screen,
+    // under which a blend that goes wrong shows.
+    eng::Scene* sceneOnStripes() {
+        writePicture("stripes.png", 64, 64, [](int x, int) { return (x / 8) % 2 ? kWhite : Color4B{30, 90, 160, 255}; });
+        director().reset();
+        eng::Scene* scene = runEmptyScene();
+        eng::Sprite* ground = eng::Sprite::create("stripes.png");
+        ground->setAnchorPoint({0, 0});
+        ground->setScale(16, 12);
+        scene->addChild(ground);
+        return scene;
+    }
     // A white ground with one sprite of `file` on it, centred at (200, 200), drawn.
     eng::Sprite* drawOnWhite(const std::string& file, uint8_t opacity) {
         director().reset();
@@ -251,13 +263,7 @@ TEST_F(SoftwareFastPathsTest, StraightBlendingShowsWhatSdlsOwnBlendingShows) {
         float r = std::sqrt(dx * dx + dy * dy) / 32;
         return Color4B{uint8_t(200 - x), uint8_t(60 + y * 2), 180, uint8_t(std::clamp(1 - r, 0.0f, 1.0f) * 255)};
     });
-    writePicture("stripes.png", 64, 64, [](int x, int) { return (x / 8) % 2 ? kWhite : Color4B{30, 90, 160, 255}; });
-    director().reset();
-    eng::Scene* scene = runEmptyScene();
-    eng::Sprite* ground = eng::Sprite::create("stripes.png");
-    ground->setAnchorPoint({0, 0});
-    ground->setScale(16, 12);
-    scene->addChild(ground);
+    eng::Scene* scene = sceneOnStripes();
     struct Piece {
         float x, y, scale, rotation;
         uint8_t opacity;
@@ -305,13 +311,7 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
     writePicture("map.png", 50, 40, [](int x, int y) {
         return Color4B{uint8_t(x * 5), uint8_t(y * 6), uint8_t(255 - x * 2), uint8_t(x < 5 ? 0 : 60 + x * 3)};
     });
-    writePicture("stripes.png", 64, 64, [](int x, int) { return (x / 8) % 2 ? kWhite : Color4B{30, 90, 160, 255}; });
-    director().reset();
-    eng::Scene* scene = runEmptyScene();
-    eng::Sprite* ground = eng::Sprite::create("stripes.png");
-    ground->setAnchorPoint({0, 0});
-    ground->setScale(16, 12);
-    scene->addChild(ground);
+    eng::Scene* scene = sceneOnStripes();
     // See-through pictures: one growing as a map zooms, one mirrored and faded,
     // one reaching past the screen's edge.
     eng::Sprite* zooming = eng::Sprite::create("map.png");
