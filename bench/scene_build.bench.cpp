@@ -42,7 +42,7 @@
 namespace {
 
 constexpr int kWidth = 1024, kHeight = 768;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 constexpr double kColdAim = 1.1, kFrameMs = 1000.0 / 60;
 
 // ---- decoding alone ----------------------------------------------------------

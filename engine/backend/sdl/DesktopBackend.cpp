@@ -340,6 +340,9 @@ void DesktopBackend::draw() {
         ++stillFrames_;
         return;
     }
+    // Until a first frame is up there is nothing on the screen to keep: that one
+    // decodes all it needs at once rather than over several frames.
+    renderer_->setDecodeBudget(presented_ == 0 ? 0 : options_.decodeBudgetMs);
     uint64_t drawn = walkFrame(true);
     if (renderer_->frameIncomplete()) {
         // Not shown: the last whole frame stays up while the pictures decode.
