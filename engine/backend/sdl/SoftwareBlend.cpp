@@ -100,9 +100,6 @@ void blendRowPlainSse2(const uint32_t* __restrict src, uint32_t* __restrict dst,
 #endif
 
 #if SCRUB_BLEND_AVX2
-// The same eight pixels at a time, on processors that have AVX2 (chosen when
-// the game starts: the build itself assumes no more than SSE2). Unpacking and
-// packing both work within each half of the register, so pixels keep their order.
 // Four pixels in 16-bit lanes: each channel src * a + dst * (255 - a), over 255 rounded.
 __attribute__((target("avx2"))) inline __m256i blendFourAvx2(__m256i s, __m256i d) {
     const __m256i full = _mm256_set1_epi16(255), half = _mm256_set1_epi16(128);
@@ -114,6 +111,9 @@ __attribute__((target("avx2"))) inline __m256i blendFourAvx2(__m256i s, __m256i 
     return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
 }
 
+// The plain blend eight pixels at a time, on processors that have AVX2 (chosen
+// when the game starts: the build itself assumes no more than SSE2). Unpacking and
+// packing both work within each half of the register, so pixels keep their order.
 __attribute__((target("avx2"))) void blendRowPlainAvx2(const uint32_t* src, uint32_t* dst, int w) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBits = _mm256_set1_epi32(int(0xFF000000u));
@@ -139,6 +139,8 @@ using RowBlend = void (*)(const uint32_t*, uint32_t*, int);
 
 RowBlend widestRowBlend() {
 #if SCRUB_BLEND_AVX2
+    // Asked while static objects are made, maybe before the runtime has looked at the processor.
+    __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2")) return blendRowPlainAvx2;
 #endif
     return blendRowPlainSse2;
