@@ -325,7 +325,11 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
     writePicture("land.png", 30, 20, [](int x, int y) { return Color4B{uint8_t(x * 8), uint8_t(250 - y * 9), 90, 255}; });
     eng::Sprite* land = eng::Sprite::create("land.png");
     land->setPosition(200, 150);
-    for (eng::Sprite* sprite : {land, zooming, mirrored, atEdge}) scene->addChild(sprite);
+    // And one mirrored at its own size, as the map's clouds are drawn.
+    eng::Sprite* flipped = eng::Sprite::create("map.png");
+    flipped->setPosition(500, 650);
+    flipped->setScale(-1, 1);
+    for (eng::Sprite* sprite : {land, zooming, mirrored, atEdge, flipped}) scene->addChild(sprite);
     eng::SoftwareCanvas bySdl(1024, 768);
     bySdl.renderer().setTargetSurface(nullptr);  // SDL's own stretching and blending, for comparison
     for (int frame = 0; frame < 6; ++frame) {
@@ -336,7 +340,7 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
         atEdge->setScale(scale * 1.3f);
         land->setScale(scale * 1.5f, -scale);
         canvas_.drawFrame(director());
-        EXPECT_GE(canvas_.renderer().stats().direct, 4) << "not drawn straight in";
+        EXPECT_EQ(canvas_.renderer().stats().direct, canvas_.renderer().stats().copies) << "some left to SDL";
         bySdl.drawFrame(director());
         // Where a texel's edge falls between two pixels, either may take it.
         PictureDifference d = comparePictures(canvas_, bySdl, 6, 1);

@@ -707,15 +707,20 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             }
         }
         clearUnlessCovered(dst, rectBlend == SDL_BLENDMODE_NONE);
-        // An opaque picture stretched (a background as the map zooms) is copied
-        // straight in: SDL stretches through a general loop a pixel at a time.
-        if (target_ && rectBlend == SDL_BLENDMODE_NONE && plainLook && (src.w != dst.w || src.h != dst.h) &&
+        // An opaque picture stretched or mirrored (a background as the map zooms) is
+        // copied straight in: SDL stretches and mirrors through general loops a pixel
+        // at a time.
+        const bool stretched = src.w != dst.w || src.h != dst.h;
+        if (target_ && rectBlend == SDL_BLENDMODE_NONE && plainLook && (stretched || mirrorX || mirrorY) &&
             directStretchedCopy(tex, src, dst, mirrorX, mirrorY)) {
             ++stats_.copies;
             return;
         }
-        if (target_ && rectBlend != SDL_BLENDMODE_NONE && !mirrorX && !mirrorY && src.w == dst.w &&
-            src.h == dst.h && pixels && directCopy(*pixels, src, dst, color)) {
+        if (target_ && rectBlend != SDL_BLENDMODE_NONE && pixels &&
+            (!mirrorX && !mirrorY && !stretched ? directCopy(*pixels, src, dst, color)
+                                                : directStretched(*pixels, src, dst, mirrorX, mirrorY, color))) {
+            // A mirrored picture (the map's clouds) too: SDL mirrors a blended copy
+            // through a scratch picture, a millisecond and a half for the clouds.
             ++stats_.copies;
             return;
         }
