@@ -329,7 +329,12 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
     eng::Sprite* flipped = eng::Sprite::create("map.png");
     flipped->setPosition(500, 650);
     flipped->setScale(-1, 1);
-    for (eng::Sprite* sprite : {land, zooming, mirrored, atEdge, flipped}) scene->addChild(sprite);
+    // And two made only taller, whose rows need no gathering: one see-through, one opaque.
+    eng::Sprite* taller = eng::Sprite::create("map.png");
+    taller->setPosition(870, 520);
+    eng::Sprite* tallerLand = eng::Sprite::create("land.png");
+    tallerLand->setPosition(95, 600);
+    for (eng::Sprite* sprite : {land, zooming, mirrored, atEdge, flipped, taller, tallerLand}) scene->addChild(sprite);
     eng::SoftwareCanvas bySdl(1024, 768);
     bySdl.renderer().setTargetSurface(nullptr);  // SDL's own stretching and blending, for comparison
     for (int frame = 0; frame < 6; ++frame) {
@@ -339,6 +344,8 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
         mirrored->setScale(-scale * 0.8f, scale * 1.1f);
         atEdge->setScale(scale * 1.3f);
         land->setScale(scale * 1.5f, -scale);
+        taller->setScale(1, scale);
+        tallerLand->setScale(1, scale);
         canvas_.drawFrame(director());
         EXPECT_EQ(canvas_.renderer().stats().direct, canvas_.renderer().stats().copies) << "some left to SDL";
         bySdl.drawFrame(director());

@@ -256,9 +256,17 @@ struct StretchGrid {
         if (empty()) return;
         columns.resize(size_t(box.w));
         for (int x = 0; x < box.w; ++x) columns[size_t(x)] = texel(box.x - onto.x + x, from.x, from.w, onto.w, mirrorX);
+        // Only stretched up or down (a picture of the screen's width made taller):
+        // each row's texels lie side by side and need no gathering.
+        straightColumns_ = !mirrorX && from.w == onto.w;
     }
     bool empty() const { return box.empty() || from_.empty(); }
     int rowFor(int y) const { return texel(y - onto_.y, from_.y, from_.h, onto_.h, mirrorY_); }
+    // The texels of target row y's drawn pixels, side by side in `src` when they
+    // need no gathering; nullptr when they do.
+    const uint32_t* straightRow(const Pixels& src, int sy) const {
+        return straightColumns_ ? src.row(sy) + columns.front() : nullptr;
+    }
 
 private:
     static int texel(int i, int fromStart, int fromSize, int ontoSize, bool mirrored) {
@@ -268,6 +276,7 @@ private:
     }
     PixelBox from_, onto_;
     bool mirrorY_;
+    bool straightColumns_ = false;
 };
 
 thread_local std::vector<int> gridColumns;
@@ -285,15 +294,17 @@ void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBo
     int lastRow = -1;
     for (int y = box.y; y < box.y + box.h; ++y) {
         const int sy = grid.rowFor(y);
+        const uint32_t* row = grid.straightRow(src, sy);
         // Rows of a picture drawn larger repeat: gathered once for all of them.
-        if (sy != lastRow) {
+        if (!row && sy != lastRow) {
             const uint32_t* s = src.row(sy);
             for (int x = 0; x < box.w; ++x) gathered[size_t(x)] = s[grid.columns[size_t(x)]];
             lastRow = sy;
         }
+        if (!row) row = gathered.data();
         uint32_t* d = dst.row(y) + box.x;
-        if (plain) blendRowPlain(gathered.data(), d, box.w);
-        else mixRow(gathered.data(), d, box.w, look, mix);
+        if (plain) blendRowPlain(row, d, box.w);
+        else mixRow(row, d, box.w, look, mix);
     }
 }
 
@@ -312,8 +323,12 @@ void copyStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBox
             std::memcpy(d, last, size_t(box.w) * sizeof(uint32_t));
             continue;
         }
-        const uint32_t* s = src.row(sy);
-        for (int x = 0; x < box.w; ++x) d[x] = s[grid.columns[size_t(x)]];
+        if (const uint32_t* row = grid.straightRow(src, sy)) {
+            std::memcpy(d, row, size_t(box.w) * sizeof(uint32_t));
+        } else {
+            const uint32_t* s = src.row(sy);
+            for (int x = 0; x < box.w; ++x) d[x] = s[grid.columns[size_t(x)]];
+        }
         lastRow = sy;
         last = d;
     }
