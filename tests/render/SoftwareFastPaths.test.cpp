@@ -334,7 +334,11 @@ TEST_F(SoftwareFastPathsTest, APictureZoomingFrameByFrameShowsWhatSdlShowsAtEach
     taller->setPosition(870, 520);
     eng::Sprite* tallerLand = eng::Sprite::create("land.png");
     tallerLand->setPosition(95, 600);
-    for (eng::Sprite* sprite : {land, zooming, mirrored, atEdge, flipped, taller, tallerLand}) scene->addChild(sprite);
+    // And an opaque one at its own size, copied row by row.
+    eng::Sprite* stillLand = eng::Sprite::create("land.png");
+    stillLand->setPosition(700, 100);
+    for (eng::Sprite* sprite : {land, zooming, mirrored, atEdge, flipped, taller, tallerLand, stillLand})
+        scene->addChild(sprite);
     eng::SoftwareCanvas bySdl(1024, 768);
     bySdl.renderer().setTargetSurface(nullptr);  // SDL's own stretching and blending, for comparison
     for (int frame = 0; frame < 6; ++frame) {

@@ -707,11 +707,12 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
             }
         }
         clearUnlessCovered(dst, rectBlend == SDL_BLENDMODE_NONE);
-        // An opaque picture stretched or mirrored (a background as the map zooms) is
-        // copied straight in: SDL stretches and mirrors through general loops a pixel
-        // at a time.
+        // An opaque picture (a ground, a photo) is copied straight in, row by row,
+        // stretched or mirrored if need be: SDL stretches and mirrors through general
+        // loops a pixel at a time, and even its plain copy of a whole-screen ground
+        // took twice as long.
         const bool stretched = src.w != dst.w || src.h != dst.h;
-        if (target_ && rectBlend == SDL_BLENDMODE_NONE && plainLook && (stretched || mirrorX || mirrorY) &&
+        if (target_ && rectBlend == SDL_BLENDMODE_NONE && plainLook &&
             directStretchedCopy(tex, src, dst, mirrorX, mirrorY)) {
             ++stats_.copies;
             return;

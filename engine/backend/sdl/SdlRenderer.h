@@ -128,8 +128,9 @@ private:
     // The same, stretched from `src` onto `dst` (see softblend::blendStretched).
     bool directStretched(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, bool mirrorX,
                          bool mirrorY, Color4B color);
-    // An opaque texture in the target's own layout stretched and copied straight
-    // in; false when its pixels cannot be read so (then SDL draws it).
+    // An opaque texture in the target's own layout copied straight in, row by row,
+    // stretched or mirrored as asked; false when its pixels cannot be read so (then
+    // SDL draws it).
     bool directStretchedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, bool mirrorX, bool mirrorY);
     bool directFill(const SDL_Rect& dst, Color4B color);
     bool directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
