@@ -2,7 +2,7 @@
 // slow ones: opaque pictures copied without blending, see-through ones
 // uploaded in another pixel layout, stretched pictures that reach past the
 // screen cut down to what is seen, see-through pictures stretched once
-// before they are blended, large see-through fills drawn as a picture, and
+// before they are blended, large see-through fills blended straight in, and
 // tinted, faded or turned pictures blended straight into the target's pixels.
 
 #include <SDL_image.h>

@@ -785,6 +785,11 @@ void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B colo
             ++stats_.fills;
             return;
         }
+        // A see-through fill (a fade over the whole screen) is blended straight in too.
+        if (target_ && blend_ == BlendMode::Alpha && directBlendFill(dst, color)) {
+            ++stats_.fills;
+            return;
+        }
         if (software_ && blend_ == BlendMode::Alpha && color.a < 255 && dst.w * dst.h >= kVeilArea &&
             fillWithVeil(dst, color)) {
             ++stats_.fills;

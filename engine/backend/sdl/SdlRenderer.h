@@ -133,6 +133,8 @@ private:
     // SDL draws it).
     bool directStretchedCopy(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst, bool mirrorX, bool mirrorY);
     bool directFill(const SDL_Rect& dst, Color4B color);
+    // A see-through colour blended over `dst` straight in.
+    bool directBlendFill(const SDL_Rect& dst, Color4B color);
     bool directTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
                       float v1, Color4B color);
     // SDL's software renderer blends a filled rectangle through a slow general

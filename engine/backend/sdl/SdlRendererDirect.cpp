@@ -143,6 +143,15 @@ bool SdlRenderer::directTurned(const softblend::Pixels& from, const Affine& m, f
     return true;
 }
 
+bool SdlRenderer::directBlendFill(const SDL_Rect& dst, Color4B color) {
+    SDL_Rect area;
+    if (directArea(dst, area)) {
+        flushForDirect();
+        softblend::blendFill(pixelsOf(target_), softblend::PixelBox{area.x, area.y, area.w, area.h}, color);
+    }
+    return true;
+}
+
 bool SdlRenderer::directFill(const SDL_Rect& dst, Color4B color) {
     SDL_Rect area;
     if (directArea(dst, area)) {

@@ -208,6 +208,14 @@ void fill(const Pixels& dst, PixelBox box, uint32_t pixel) {
     for (int y = box.y; y < box.y + box.h; ++y) std::fill_n(dst.row(y) + box.x, box.w, pixel);
 }
 
+void blendFill(const Pixels& dst, PixelBox box, Color4B colour) {
+    if (box.empty()) return;
+    // The colour as a row of pixels, blended plainly onto each row of the box.
+    thread_local std::vector<uint32_t> row;
+    row.assign(size_t(box.w), uint32_t(colour.a) << 24 | uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b);
+    for (int y = box.y; y < box.y + box.h; ++y) blendRowPlain(row.data(), dst.row(y) + box.x, box.w);
+}
+
 void applyLook(const Pixels& pixels, Color4B look) {
     if (look == Color4B{255, 255, 255, 255}) return;
     const uint32_t ta = look.a, tr = look.r, tg = look.g, tb = look.b;

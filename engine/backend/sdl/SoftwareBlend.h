@@ -41,6 +41,10 @@ bool useWideLoops(bool wide);
 // cache, so that every picture drawn after it reads the screen from memory).
 void fill(const Pixels& dst, PixelBox box, uint32_t pixel);
 
+// Blends one colour, see-through by its alpha, over a box of the target (a fade
+// over the screen), as SDL blends a filled rectangle.
+void blendFill(const Pixels& dst, PixelBox box, Color4B colour);
+
 // Tints and fades pixels in place the way SDL's blitters modulate them (each
 // channel times its factor, /255), so that they can later be blended plainly.
 void applyLook(const Pixels& pixels, Color4B look);
