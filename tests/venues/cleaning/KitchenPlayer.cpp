@@ -89,15 +89,7 @@ void playKitchen(scrubtest::GameLink& game, const PlayHooks& hooks) {
     ASSERT_TRUE(k.game().started());
 
     // ---- title screen, map, house, kitchen -----------------------------------------
-    k.wait(2.1);
-    ASSERT_TRUE(k.reach("MainScreen"));
-    k.wait(0.6);
-    k.look();
-    const DumpedNode* play = k.lastDump().tree.find([](const DumpedNode& n) { return n.image == "play-btn.png"; });
-    ASSERT_NE(play, nullptr);
-    k.tap(*play);
-    ASSERT_TRUE(k.reach("LevelScreen"));
-    k.wait(2.5);
+    ASSERT_NO_FATAL_FAILURE(k.walkToMap());
     k.look();
     const DumpedNode* house = menuItem(k.lastDump(), "DemoLevel.png", 9);
     ASSERT_NE(house, nullptr);

@@ -44,7 +44,7 @@ std::vector<std::string> saidBy(const GameLink& game) {
     return said;
 }
 
-// The first line where two runs part, or "" when they agree throughout.
+// The first line where two runs differ, or "" when they agree throughout.
 std::string firstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
         const std::string left = i < a.size() ? a[i] : "<end>", right = i < b.size() ? b[i] : "<end>";
