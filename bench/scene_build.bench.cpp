@@ -10,6 +10,9 @@
 // decode (the aim is 1.1 x or less) and the warm rebuild (the aim is one frame,
 // 16.7 ms, or less). Cold less warm, over decode alone, is what the pictures'
 // way into textures (decode, convert, upload) costs against the bare decoders.
+// The game's own decoder alone (PictureDecoder, which takes the common PNGs at
+// once with libdeflate) is timed on the same files too: the cold build over
+// it is what building and drawing the scene adds to the decoding.
 // Run it pinned to one core: taskset -c 0 build/bench/scene_build_bench [SCENE]
 // (one scene only, by its name: for a profiler).
 
@@ -33,6 +36,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/backend/sdl/SoftwareShot.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/backend/sdl/TextTexture.h"
 #include "engine/render/Texture.h"
@@ -203,9 +207,17 @@ std::vector<std::string> decodedFiles() {
     return paths;
 }
 
+// The game's decoder on one file, into memory of the picture's own.
+bool decodeAsTheGameDoes(const std::string& path, std::vector<uint32_t>& pixels) {
+    eng::PictureDecoder decoder(path);
+    if (!decoder.isOpen()) return false;
+    pixels.resize(size_t(decoder.width()) * size_t(decoder.height()));
+    return decoder.decodeInto(pixels.data(), decoder.width() * 4);
+}
+
 struct BuildTimes {
     std::string name;
-    double cold = 0, decode = 0, warm = 0;  // medians over the rounds
+    double cold = 0, decode = 0, warm = 0, ownDecode = 0;  // medians over the rounds
     size_t files = 0;
     bool decodedAll = true;
 };
@@ -213,7 +225,7 @@ struct BuildTimes {
 BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
     BuildTimes t;
     std::vector<unsigned char> bytes;
-    std::vector<double> cold, decode, warm;
+    std::vector<double> cold, decode, warm, ownDecode;
     // The files: those a cold build decodes.
     buildAndDraw(factory, canvas, true);
     if (eng::Scene* running = eng::Director::getInstance()->getRunningScene()) t.name = running->getDisplayName();
@@ -227,12 +239,20 @@ BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
         for (size_t i = 0; i < files.size(); ++i) t.decodedAll = decodeAlone(files[i], bytes, kept[i]) && t.decodedAll;
         decode.push_back(bench::millisSince(start));
     };
+    auto decodeFilesAsTheGameDoes = [&] {
+        std::vector<std::vector<uint32_t>> kept(files.size());
+        auto start = bench::Clock::now();
+        for (size_t i = 0; i < files.size(); ++i) t.decodedAll = decodeAsTheGameDoes(files[i], kept[i]) && t.decodedAll;
+        ownDecode.push_back(bench::millisSince(start));
+    };
     // Both start alike: the last round's textures given back (memory that is
     // reused costs no page faults) and nothing left in the processor's caches.
     for (int round = 0; round < kRounds; ++round) {
         emptyCaches();
         evictCaches();
         decodeFiles();
+        evictCaches();
+        decodeFilesAsTheGameDoes();
         evictCaches();
         cold.push_back(buildAndDraw(factory, canvas, true));
         // A frame of another scene first, as when the game comes back to this one.
@@ -244,6 +264,7 @@ BuildTimes timeBuild(eng::Scene* (*factory)(), eng::SoftwareCanvas& canvas) {
     t.cold = bench::median(cold);
     t.decode = bench::median(decode);
     t.warm = bench::median(warm);
+    t.ownDecode = bench::median(ownDecode);
     return t;
 }
 
@@ -272,15 +293,17 @@ int main(int argc, char** argv) {
         }
         BuildTimes t = timeBuild(entry.factory, canvas);
         if (!t.decodedAll) {
-            std::printf("scene_build: %s: a picture did not decode with libpng or libjpeg\n", t.name.c_str());
+            std::printf("scene_build: %s: a picture did not decode (with libpng, libjpeg or the game's decoder)\n", t.name.c_str());
             status = 1;
         }
         double ratio = t.decode > 0 ? t.cold / t.decode : 0;
         // What the pictures alone cost the cold build: the cold build less the warm one.
         double pictures = t.decode > 0 ? (t.cold - t.warm) / t.decode : 0;
         std::printf("scene_build: %-16s cold %.2f ms, decode alone %.2f ms (%zu files), ratio %.2fx; "
-                    "warm %.2f ms; cold less warm %.2fx decode\n",
-                    t.name.c_str(), t.cold, t.decode, t.files, ratio, t.warm, pictures);
+                    "warm %.2f ms; cold less warm %.2fx decode; the game's decoder alone %.2f ms, "
+                    "cold over it %.2fx\n",
+                    t.name.c_str(), t.cold, t.decode, t.files, ratio, t.warm, pictures, t.ownDecode,
+                    t.ownDecode > 0 ? t.cold / t.ownDecode : 0);
         if (ratio > worstRatio) worstRatio = ratio, worstRatioName = t.name;
         if (t.warm > worstWarm) worstWarm = t.warm, worstWarmName = t.name;
     }

@@ -15,6 +15,8 @@
 #include <jerror.h>
 #include <png.h>
 
+#include "engine/render/PngAtOnce.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -129,6 +131,8 @@ struct PictureDecoder::Png {
     int pass = 0, row = 0;  // where decoding goes on
     int rowsThisCall = 0;
     bool opaqueSoFar = true;
+    bool atOnce = false;  // the whole file is in memory and of the common kind (see PngAtOnce.h)
+    int channels = 4;     // as stored: 3 for RGB, 4 for RGBA (when atOnce)
     char message[200] = {};
     ~Png() {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -173,7 +177,11 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
     if (!sizeIsUsable(w, h, s.message, sizeof s.message)) return false;
     int colour = png_get_color_type(s.png, s.info);
-    seeThrough = (colour & PNG_COLOR_MASK_ALPHA) || png_get_valid(s.png, s.info, PNG_INFO_tRNS);
+    const bool transparencyChunk = png_get_valid(s.png, s.info, PNG_INFO_tRNS);
+    seeThrough = (colour & PNG_COLOR_MASK_ALPHA) || transparencyChunk;
+    s.atOnce = !s.file && pngSuitsDecodingAtOnce(png_get_bit_depth(s.png, s.info), colour,
+                                                 png_get_interlace_type(s.png, s.info), transparencyChunk);
+    s.channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
     png_set_expand(s.png);  // palette to RGB, grey to 8 bits, transparency chunk to alpha
     png_set_strip_16(s.png);
     png_set_gray_to_rgb(s.png);
@@ -192,6 +200,11 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     height = int(h);
     return true;
 }
+
+// About what decoding a picture of the common kind at once costs, a pixel
+// (3 to 4 ns on the machines the game was measured on): it is decoded at once
+// when the time given covers it, else streamed through libpng a part at a time.
+constexpr double kAtOnceMsPerPixel = 4e-6;
 
 // Rows are read one at a time into their place (an interlaced picture fills
 // them over several passes); each finished row is put into the drawing layout
@@ -408,6 +421,17 @@ bool PictureDecoder::decodeSome(void* pixels, int pitch, double milliseconds, bo
                                              : Clock::now() + std::chrono::microseconds(long(milliseconds * 1000));
     auto* rows = static_cast<unsigned char*>(pixels);
     if (png_) {
+        // One try, before libpng reads any row: when anything is amiss, libpng
+        // decodes the picture from its first row and says what is wrong.
+        const bool atOnce = png_->atOnce && milliseconds >= double(width_) * double(height_) * kAtOnceMsPerPixel;
+        png_->atOnce = false;
+        bool opaque = true;
+        if (atOnce && decodePngAtOnce(png_->bytes.data(), png_->bytes.size(), width_, height_, png_->channels, rows,
+                                      pitch, opaque)) {
+            finished_ = true;
+            if (allOpaque) *allOpaque = opaque;
+            return true;
+        }
         // The opacity is learnt on the way; without it asked for, each row is left unchecked.
         bool check = maySeeThrough_ && allOpaque;
         if (!decodePng(*png_, rows, pitch, width_, height_, check, deadline, finished_)) {

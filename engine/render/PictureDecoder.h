@@ -7,7 +7,9 @@
 // the caller can make the texture of the right size before the pixels come.
 //
 // PNG: palette, grey, transparency chunks and 16-bit channels are expanded to
-// 8-bit ARGB. JPEG: grey and colour photos; a file that ends early is refused
+// 8-bit ARGB; the common kind (8-bit RGB or RGBA, held whole in memory) is
+// decoded at once when the time given allows (see PngAtOnce.h), the rest
+// through libpng's stream. JPEG: grey and colour photos; a file that ends early is refused
 // rather than shown half grey.
 
 #include <cstdio>

@@ -46,8 +46,21 @@ void checkPictureBytes(const char* target, const uint8_t* data, size_t size) {
                      "no side beyond the limit");
     SCRUB_FUZZ_CHECK((long long)decoder.width() * decoder.height() <= eng::kMaxPicturePixels, "no more pixels than allowed");
     std::vector<uint32_t> pixels(size_t(decoder.width()) * size_t(decoder.height()));
-    if (!decoder.decodeInto(pixels.data(), decoder.width() * 4))
-        SCRUB_FUZZ_CHECK(!decoder.error().empty(), "a failed decoding says why");
+    bool opaque = false;
+    const bool whole = decoder.decodeInto(pixels.data(), decoder.width() * 4, &opaque);
+    if (!whole) SCRUB_FUZZ_CHECK(!decoder.error().empty(), "a failed decoding says why");
+
+    // Decoded a part at a time (libpng's stream for the PNGs that the whole
+    // decoding takes at once): where both finish, the same pixels.
+    eng::PictureDecoder parts(std::vector<unsigned char>(data, data + size));
+    std::vector<uint32_t> partPixels(pixels.size());
+    bool partsOpaque = false;
+    for (int calls = 0; parts.isOpen() && !parts.finished() && calls < 1 << 20; ++calls)
+        if (!parts.decodeSome(partPixels.data(), parts.width() * 4, 0, &partsOpaque)) break;
+    if (whole && parts.finished()) {
+        SCRUB_FUZZ_CHECK(partPixels == pixels, "decoded whole and a part at a time, the pixels agree");
+        SCRUB_FUZZ_CHECK(partsOpaque == opaque, "decoded whole and a part at a time, the opacity agrees");
+    }
     (void)target;
 }
 
