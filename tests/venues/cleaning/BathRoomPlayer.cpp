@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "tests/support/GameLink.h"
+#include "tests/venues/cleaning/DriverPlayer.h"
 #include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
 namespace {
 
-using scrubtest::GameLink;
 using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
@@ -27,23 +27,16 @@ struct Pick {
     int nth = 0;
 };
 
-class BathDriver {
+class BathDriver : public venuetest::DriverPlayer {
 public:
-    explicit BathDriver(GameLink& game) : game_(game) {}
-    GameLink& game() { return game_; }
+    using DriverPlayer::DriverPlayer;
 
-    void send(const std::string& line) { game_.send(line); }
-    void touch(const char* what, float x, float y) {
-        send(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y));
-    }
     void wait(float s) { send("wait " + std::to_string(s)); }
 
     // A fresh dump; the BathRoom layer in it (null when the scene is another).
     const DumpedNode* look() {
-        send("dump");
-        dump_ = venuetest::readSceneDump(game_.readLineStartingWith("dump "));
-        EXPECT_TRUE(dump_.ok) << dump_.error;
-        return dump_.tree.find([](const DumpedNode& n) { return n.type == "Layer" && n.name == "BathRoom"; });
+        dump_ = dump();
+        return venuetest::placeLayer(dump_, "BathRoom");
     }
     const SceneDump& lastDump() const { return dump_; }
 
@@ -57,10 +50,7 @@ public:
     bool tap(const Pick& p) {
         const DumpedNode* n = find(p);
         if (!n) return false;
-        const float x = n->midX(), y = n->midY();
-        touch("down", x, y);
-        touch("up", x, y);
-        send("frames 1");
+        DriverPlayer::tap(*n);
         return true;
     }
     // Takes `tool` and drags it onto the target marker.
@@ -70,9 +60,9 @@ public:
         const float tx = t->midX(), ty = t->midY();
         const DumpedNode* m = find({"showPoint.png"});
         ASSERT_NE(m, nullptr);
-        touch("down", tx, ty);
-        touch("move", m->midX(), m->midY());
-        touch("up", m->midX(), m->midY());
+        down(tx, ty);
+        move(m->midX(), m->midY());
+        up(m->midX(), m->midY());
         send("frames 1");
     }
     // Takes `tool`, measures where its rubbing `area` sits from the finger, then
@@ -82,8 +72,8 @@ public:
         const DumpedNode* t = find(tool);
         ASSERT_NE(t, nullptr) << tool.image;
         const float fx = t->midX(), fy = t->midY();
-        touch("down", fx, fy);
-        touch("move", fx, fy);
+        down(fx, fy);
+        move(fx, fy);
         const DumpedNode* a = find(area);
         ASSERT_NE(a, nullptr) << area.image;
         const float dx = a->midX() - fx, dy = a->midY() - fy;
@@ -99,16 +89,13 @@ public:
             if (!target) target = find(patches.front());
             ASSERT_NE(target, nullptr);
             const float x = target->midX() - dx, y = target->midY() - dy;
-            for (int m = 0; m < 16; ++m) touch("move", x, y);
+            for (int m = 0; m < 16; ++m) move(x, y);
         }
         ASSERT_TRUE(done()) << "rubbing with " << tool.image << " never finished";
-        touch("up", fx, fy);
+        up(fx, fy);
         send("frames 1");
     }
-    int linesSaying(const std::string& line) const { return game_.linesSaying(line); }
-
 private:
-    GameLink& game_;
     SceneDump dump_;
 };
 
@@ -121,27 +108,15 @@ void playBathRoom(scrubtest::GameLink& game, const PlayHooks& hooks) {
     ASSERT_TRUE(p.game().started());
 
     // ---- title screen, map, House hub ----------------------------------------------
-    p.wait(2.1f);
-    ASSERT_FALSE(p.game().readLineStartingWith("scene MainScreen", 30).empty());
-    p.wait(0.6f);
-    {
-        p.look();
-        const DumpedNode* play = p.lastDump().tree.find([](const DumpedNode& n) { return n.image == "play-btn.png"; });
-        ASSERT_NE(play, nullptr);
-        p.touch("down", play->midX(), play->midY());
-        p.touch("up", play->midX(), play->midY());
-        p.send("frames 1");
-    }
-    ASSERT_FALSE(p.game().readLineStartingWith("scene LevelScreen", 30).empty());
-    p.wait(2.5f);
+    ASSERT_NO_FATAL_FAILURE(p.walkToMap());
     for (auto [image, tag] : {std::pair{"DemoLevel.png", 9}, std::pair{"bathroom.png", -1}}) {
         p.look();
         const DumpedNode* target = p.lastDump().tree.find([&, image = image, tag = tag](const DumpedNode& n) {
             return n.type == "MenuItem" && n.image == image && (tag < 0 || n.tag == tag);
         });
         ASSERT_NE(target, nullptr) << image << " in " << p.lastDump().scene;
-        p.touch("down", target->midX(), target->midY());
-        p.touch("up", target->midX(), target->midY());
+        p.down(target->midX(), target->midY());
+        p.up(target->midX(), target->midY());
         p.send("frames 2");
     }
     ASSERT_FALSE(p.game().readLineStartingWith("scene BathRoom", 30).empty()) << [&] {
@@ -176,9 +151,9 @@ void playBathRoom(scrubtest::GameLink& game, const PlayHooks& hooks) {
         const float x = piece->midX(), y = piece->midY();
         const DumpedNode* zone = p.find({"demo.png"});
         ASSERT_NE(zone, nullptr);
-        p.touch("down", x, y);
-        p.touch("move", zone->midX(), zone->midY());
-        p.touch("up", zone->midX(), zone->midY());
+        p.down(x, y);
+        p.move(zone->midX(), zone->midY());
+        p.up(zone->midX(), zone->midY());
         EXPECT_EQ(value({image}, tag), 1) << image << " did not go into the bin";
     }
     p.wait(1.1f);
@@ -240,10 +215,10 @@ void playBathRoom(scrubtest::GameLink& game, const PlayHooks& hooks) {
         const DumpedNode* handle = p.find({"Sink_13.png"});
         ASSERT_NE(handle, nullptr);
         const float x = handle->midX(), y = handle->midY();
-        p.touch("down", x, y);
+        p.down(x, y);
         for (int round = 0; round < 10 && value({"Sink_8.png"}, tag) != 1; ++round)
-            for (int m = 0; m < 20; ++m) p.touch("move", x, y);
-        p.touch("up", x, y);
+            for (int m = 0; m < 20; ++m) p.move(x, y);
+        p.up(x, y);
         ASSERT_EQ(value({"Sink_8.png"}, tag), 1) << "the water never washed the sink";
     }
     p.wait(3.1f);

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "tests/support/GameLink.h"
+#include "tests/venues/cleaning/DriverPlayer.h"
 #include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
 
 namespace {
 
-using scrubtest::GameLink;
 using venuetest::DumpedNode;
+using venuetest::near;
 using venuetest::SceneDump;
 
 constexpr float kBanner = 0.9f;
@@ -23,17 +24,15 @@ constexpr float kBanner = 0.9f;
 constexpr const char* kNextSceneStarted = "scene CarDecoration";
 
 // The garage seen through the driver: the last dump, and touches at scene points.
-class GarageDriver {
+class GarageDriver : public venuetest::DriverPlayer {
 public:
-    explicit GarageDriver(GameLink& game) : game_(game) {}
-    GameLink& game() { return game_; }
+    using DriverPlayer::DriverPlayer;
+    using DriverPlayer::tap;
 
     // Dumps the running scene and keeps it; the garage's layer (or nullptr).
     const DumpedNode* look() {
-        game_.send("dump");
-        last_ = venuetest::readSceneDump(game_.readLineStartingWith("dump "));
-        EXPECT_TRUE(last_.ok) << last_.error;
-        return last_.tree.find([](const DumpedNode& n) { return n.type == "Layer" && n.name == "Garage"; });
+        last_ = dump();
+        return venuetest::placeLayer(last_, "Garage");
     }
     const SceneDump& lastDump() const { return last_; }
     // The first node showing `image` in the last dump (nullptr when none).
@@ -44,37 +43,30 @@ public:
         return last_.tree.find([](const DumpedNode& n) { return n.type == "ProgressTimer"; });
     }
 
-    void touch(const char* what, float x, float y) {
-        game_.send(std::string(what) + " " + std::to_string(x) + " " + std::to_string(y));
-    }
     void tap(float x, float y) {
-        touch("down", x, y);
-        touch("up", x, y);
-        game_.send("frames 1");
+        down(x, y);
+        up(x, y);
+        send("frames 1");
     }
     // Touches the middle of what shows `image` and keeps the finger down.
     void press(const std::string& image) {
         const DumpedNode* n = node(image);
         ASSERT_NE(n, nullptr) << image;
-        touch("down", n->midX(), n->midY());
+        down(n->midX(), n->midY());
     }
     // `count` move events at one point, sent as one block.
     void moves(int count, float x, float y) {
         std::string block;
-        for (int i = 0; i < count; ++i) block += "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+        for (int i = 0; i < count; ++i) block += touch("move", x, y) + "\n";
         if (!block.empty()) block.pop_back();
-        game_.send(block);
+        send(block);
     }
-    bool reach(const std::string& scene) { return game_.reachScene(scene); }
-    int linesContaining(const std::string& text) const { return game_.linesContaining(text); }
-    int nextSceneAsked() const { return linesContaining(kNextSceneStarted); }
+    int linesContaining(const std::string& text) { return game().linesContaining(text); }
+    int nextSceneAsked() { return linesContaining(kNextSceneStarted); }
 
 private:
-    GameLink& game_;
     SceneDump last_;
 };
-
-bool near(float a, float b, float slack = 0.05f) { return std::fabs(a - b) <= slack; }
 
 } // namespace
 
@@ -85,21 +77,14 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     ASSERT_TRUE(g.game().started());
 
     // ---- the way there: title screen, map ------------------------------------
-    g.game().send("host-scale " + std::to_string(kBanner));
-    g.game().send("wait 2.7");
-    ASSERT_TRUE(g.reach("MainScreen"));
-    g.look();
-    const DumpedNode* play = g.node("play-btn.png");
-    ASSERT_NE(play, nullptr);
-    g.tap(play->midX(), play->midY());
-    ASSERT_TRUE(g.reach("LevelScreen"));
-    g.game().send("wait 2.5");
+    g.send("host-scale " + std::to_string(kBanner));
+    ASSERT_NO_FATAL_FAILURE(g.walkToMap());
     g.look();
     const DumpedNode* place = g.lastDump().tree.find(
         [](const DumpedNode& n) { return n.type == "MenuItem" && n.image == "DemoLevel.png" && n.tag == 8; });
     ASSERT_NE(place, nullptr);
     g.tap(place->midX(), place->midY());
-    g.game().send("frames 1");
+    g.send("frames 1");
     ASSERT_TRUE(g.reach("Garage"));
     // For its first 3 s the brush is a point on the row; a tap right there (while
     // the banner has not shrunk the scene yet) must not stop it from coming.
@@ -109,7 +94,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     ASSERT_EQ(brush->scaleX, 0);
     g.tap(brush->box[0], brush->box[1]);
 
-    g.game().send("wait 1.3");
+    g.send("wait 1.3");
     const DumpedNode* layer = g.look();
     ASSERT_NE(layer, nullptr);
     ASSERT_NEAR(layer->scaleY, kBanner, 1e-3) << "the banner shrinks the garage";
@@ -121,7 +106,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     g.tap(arrowX, arrowY);
 
     // ---- brush ------------------------------------------------------------------
-    g.game().send("wait 1.8");  // 3 s after the build
+    g.send("wait 1.8");  // 3 s after the build
     g.look();
     brush = g.node("brush-use.png");
     ASSERT_EQ(brush->scaleX, 1) << "the brush never showed";
@@ -137,13 +122,13 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
         << "the brush is drawn at (" << brush->midX() << ", " << brush->midY() << "), the finger is at (" << dustX
         << ", " << dustY << ")";
     g.moves(1, dustX, dustY);
-    g.touch("up", dustX, dustY);
+    g.up(dustX, dustY);
     g.look();
     EXPECT_EQ(g.node("dasek2.png")->scaleX, 0) << "the dust layer is gone";
     EXPECT_EQ(g.node("brush-use.png")->scaleX, 0) << "the brush is put away";
 
     // ---- water spray: drawn 760 right of and 90 below the finger -------------
-    g.game().send("wait 3.3");
+    g.send("wait 3.3");
     g.look();
     const DumpedNode* sprayButton = g.node("water-sprey-btn.png");
     ASSERT_NE(sprayButton, nullptr);
@@ -158,7 +143,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_TRUE(spray->visible && near(spray->midX(), mudX + 760) && near(spray->midY(), mudY - 90 * kBanner))
         << "the spray is drawn at (" << spray->midX() << ", " << spray->midY() << ")";
     g.moves(127, mudX, mudY);
-    g.touch("up", mudX, mudY);
+    g.up(mudX, mudY);
     g.look();
     mud = g.node("dasek1.png");
     EXPECT_TRUE(mud->tag == 1 && mud->scaleX == 0) << "the mud is washed off";
@@ -167,7 +152,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_TRUE(toolBurst->active && near(toolBurst->x, 512) && near(toolBurst->y, 384));
 
     // ---- dryer: 100 moves anywhere, lifting the finger keeps the percentage ----
-    g.game().send("wait 3.3");
+    g.send("wait 3.3");
     g.look();
     ASSERT_NE(g.bar(), nullptr);
     EXPECT_EQ(g.bar()->scaleX, 1) << "the bar shows 3.2 s after the spray";
@@ -175,7 +160,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_EQ(g.bar()->percentage, 0);
     g.press("dryer-btn.png");
     g.moves(50, 150, 700);  // far from the car
-    g.touch("up", 150, 700);
+    g.up(150, 700);
     g.look();
     EXPECT_EQ(g.bar()->percentage, 50);
     EXPECT_FALSE(g.node("dryer-1.png")->visible) << "the dryer is put away with the finger";
@@ -185,23 +170,23 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_EQ(g.bar()->percentage, 99);
     EXPECT_NE(g.node("dryer-1.png")->tag, 1);
     g.moves(1, 150, 700);
-    g.touch("up", 150, 700);
+    g.up(150, 700);
     g.look();
     EXPECT_EQ(g.node("dryer-1.png")->tag, 1) << "dried after 100 moves";
     const float barX = g.bar()->x;
-    g.game().send("wait 2.1");
+    g.send("wait 2.1");
     g.look();
     EXPECT_TRUE(g.bar()->scaleX == 0 && near(g.bar()->x, barX + 500)) << "the bar slides away";
 
     // ---- polisher: every press starts the bar again --------------------------
-    g.game().send("wait 3.1");  // the clean button rolls in 2 s after the drying, in 3 s
+    g.send("wait 3.1");  // the clean button rolls in 2 s after the drying, in 3 s
     g.look();
     EXPECT_TRUE(near(g.node("clean-btn.png")->x, 512)) << "the clean button has rolled in";
     g.press("clean-btn.png");
     g.look();
     EXPECT_TRUE(g.bar()->scaleX == 1 && near(g.bar()->x, barX)) << "the bar is back";
     g.moves(30, 300, 600);
-    g.touch("up", 300, 600);
+    g.up(300, 600);
     g.look();
     EXPECT_EQ(g.bar()->percentage, 30);
     g.press("clean-btn.png");
@@ -214,7 +199,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_EQ(g.bar()->percentage, 99);
     callHook(hooks.endBegins);
     g.moves(1, 300, 600);
-    g.touch("up", 300, 600);
+    g.up(300, 600);
     g.look();
     polisher = g.node("ToolCarShine.png");
     EXPECT_TRUE(polisher->tag == 1 && !polisher->visible) << "polished after 100 moves of one press";
@@ -223,7 +208,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
         << "the celebration waits 1 s";
 
     // ---- the celebration, and the next arrow beside it ------------------------
-    g.game().send("wait 1.1");
+    g.send("wait 1.1");
     layer = g.look();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->childrenWhere([](const DumpedNode& n) { return n.type == "LayerColor"; }).size(), 1u);
@@ -231,8 +216,8 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     callHook(hooks.beforeLeaving);
     // The dimming covers the scene but leaves the arrow's corner free.
     g.tap(arrowX, arrowY);
-    g.game().send("frames 1");
-    g.game().send("quit");
+    g.send("frames 1");
+    g.send("quit");
     EXPECT_EQ(g.game().finish(), 0) << g.game().errorOutput();
     EXPECT_EQ(g.nextSceneAsked(), 1) << "the next arrow leads to the car decoration";
     EXPECT_EQ(g.linesContaining("audio effect cheering.mp3"), 1);
