@@ -15,16 +15,6 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do screens+=("$1"); shift; done
 extra=("$@")
 [ ${#screens[@]} -gt 0 ] || screens=(title house gym)
 seconds=${IDLE_SECONDS:-20}
-work=$(mktemp -d)
-
-xvfb_pid="" game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 . "$(dirname "$0")/virtual_display.sh"
 start_virtual_display
