@@ -21,7 +21,6 @@ using venuetest::childWithImage;
 using venuetest::DriverPlayer;
 using venuetest::DumpedNode;
 using venuetest::near;
-using venuetest::placeLayer;
 using venuetest::SceneDump;
 
 constexpr float kBanner = 0.9f;
@@ -78,9 +77,8 @@ public:
     using DriverPlayer::DriverPlayer;
 
     const DumpedNode* look() {
-        last_ = dump();
-        layer_ = placeLayer(last_, "AiroPlane");
-        EXPECT_NE(layer_, nullptr) << "running: " << last_.scene;
+        layer_ = lookAt("AiroPlane");
+        EXPECT_NE(layer_, nullptr) << "running: " << lastDump().scene;
         return layer_;
     }
     // A child of the layer as the last look saw it (fails the test when missing).
@@ -116,10 +114,7 @@ public:
     void rub(const ToolCase& c, const std::string& patch, int n) {
         const DumpedNode& p = node(patch);
         const float x = p.midX() + c.fingerDx * sx(), y = p.midY() + c.fingerDy * sy();
-        const std::string line = touch("move", x, y);
-        std::string lines;
-        for (int i = 0; i < n; ++i) lines += line + (i + 1 < n ? "\n" : "");
-        send(lines);
+        moves(n, x, y);
         look();
         const DumpedNode& tool = node(c.tool);
         if (tool.scaleX == 0) return;  // the phase is over
@@ -138,7 +133,6 @@ public:
     const DumpedNode* layer() const { return layer_; }
 
 private:
-    SceneDump last_;
     const DumpedNode* layer_ = nullptr;
 };
 
@@ -180,8 +174,7 @@ void playAiroPlane(scrubtest::GameLink& game, const PlayHooks& hooks) {
     ASSERT_NO_FATAL_FAILURE(player.walkToMap());
     {
         SceneDump d = player.dump();
-        const DumpedNode* plane = d.tree.find(
-            [](const DumpedNode& n) { return n.type == "MenuItem" && n.image == "DemoLevel.png" && n.tag == 0; });
+        const DumpedNode* plane = venuetest::menuItem(d, "DemoLevel.png", 0);
         ASSERT_NE(plane, nullptr);
         player.tap(*plane);
     }

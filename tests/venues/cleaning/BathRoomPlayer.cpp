@@ -34,11 +34,7 @@ public:
     void wait(float s) { send("wait " + std::to_string(s)); }
 
     // A fresh dump; the BathRoom layer in it (null when the scene is another).
-    const DumpedNode* look() {
-        dump_ = dump();
-        return venuetest::placeLayer(dump_, "BathRoom");
-    }
-    const SceneDump& lastDump() const { return dump_; }
+    const DumpedNode* look() { return lookAt("BathRoom"); }
 
     const DumpedNode* find(const Pick& p) {
         const DumpedNode* layer = look();
@@ -95,8 +91,6 @@ public:
         up(fx, fy);
         send("frames 1");
     }
-private:
-    SceneDump dump_;
 };
 
 } // namespace
@@ -111,9 +105,7 @@ void playBathRoom(scrubtest::GameLink& game, const PlayHooks& hooks) {
     ASSERT_NO_FATAL_FAILURE(p.walkToMap());
     for (auto [image, tag] : {std::pair{"DemoLevel.png", 9}, std::pair{"bathroom.png", -1}}) {
         p.look();
-        const DumpedNode* target = p.lastDump().tree.find([&, image = image, tag = tag](const DumpedNode& n) {
-            return n.type == "MenuItem" && n.image == image && (tag < 0 || n.tag == tag);
-        });
+        const DumpedNode* target = venuetest::menuItem(p.lastDump(), image, tag);
         ASSERT_NE(target, nullptr) << image << " in " << p.lastDump().scene;
         p.down(target->midX(), target->midY());
         p.up(target->midX(), target->midY());

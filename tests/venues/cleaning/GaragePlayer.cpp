@@ -27,45 +27,25 @@ constexpr const char* kNextSceneStarted = "scene CarDecoration";
 class GarageDriver : public venuetest::DriverPlayer {
 public:
     using DriverPlayer::DriverPlayer;
-    using DriverPlayer::tap;
 
     // Dumps the running scene and keeps it; the garage's layer (or nullptr).
-    const DumpedNode* look() {
-        last_ = dump();
-        return venuetest::placeLayer(last_, "Garage");
-    }
-    const SceneDump& lastDump() const { return last_; }
+    const DumpedNode* look() { return lookAt("Garage"); }
     // The first node showing `image` in the last dump (nullptr when none).
     const DumpedNode* node(const std::string& image) const {
-        return last_.tree.find([&](const DumpedNode& n) { return n.image == image; });
+        return lastDump().tree.find([&](const DumpedNode& n) { return n.image == image; });
     }
     const DumpedNode* bar() const {
-        return last_.tree.find([](const DumpedNode& n) { return n.type == "ProgressTimer"; });
+        return lastDump().tree.find([](const DumpedNode& n) { return n.type == "ProgressTimer"; });
     }
 
-    void tap(float x, float y) {
-        down(x, y);
-        up(x, y);
-        send("frames 1");
-    }
     // Touches the middle of what shows `image` and keeps the finger down.
     void press(const std::string& image) {
         const DumpedNode* n = node(image);
         ASSERT_NE(n, nullptr) << image;
         down(n->midX(), n->midY());
     }
-    // `count` move events at one point, sent as one block.
-    void moves(int count, float x, float y) {
-        std::string block;
-        for (int i = 0; i < count; ++i) block += touch("move", x, y) + "\n";
-        if (!block.empty()) block.pop_back();
-        send(block);
-    }
     int linesContaining(const std::string& text) { return game().linesContaining(text); }
     int nextSceneAsked() { return linesContaining(kNextSceneStarted); }
-
-private:
-    SceneDump last_;
 };
 
 } // namespace
@@ -80,10 +60,9 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     g.send("host-scale " + std::to_string(kBanner));
     ASSERT_NO_FATAL_FAILURE(g.walkToMap());
     g.look();
-    const DumpedNode* place = g.lastDump().tree.find(
-        [](const DumpedNode& n) { return n.type == "MenuItem" && n.image == "DemoLevel.png" && n.tag == 8; });
+    const DumpedNode* place = venuetest::menuItem(g.lastDump(), "DemoLevel.png", 8);
     ASSERT_NE(place, nullptr);
-    g.tap(place->midX(), place->midY());
+    g.tapAt(place->midX(), place->midY());
     g.send("frames 1");
     ASSERT_TRUE(g.reach("Garage"));
     // For its first 3 s the brush is a point on the row; a tap right there (while
@@ -92,7 +71,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     const DumpedNode* brush = g.node("brush-use.png");
     ASSERT_NE(brush, nullptr);
     ASSERT_EQ(brush->scaleX, 0);
-    g.tap(brush->box[0], brush->box[1]);
+    g.tapAt(brush->box[0], brush->box[1]);
 
     g.send("wait 1.3");
     const DumpedNode* layer = g.look();
@@ -103,7 +82,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     const DumpedNode* arrow = g.node("Setting_Back.png");
     ASSERT_NE(arrow, nullptr);
     const float arrowX = arrow->midX(), arrowY = arrow->midY();
-    g.tap(arrowX, arrowY);
+    g.tapAt(arrowX, arrowY);
 
     // ---- brush ------------------------------------------------------------------
     g.send("wait 1.8");  // 3 s after the build
@@ -215,7 +194,7 @@ void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_EQ(layer->childrenWhere([](const DumpedNode& n) { return n.file.rfind("ballon_", 0) == 0; }).size(), 4u);
     callHook(hooks.beforeLeaving);
     // The dimming covers the scene but leaves the arrow's corner free.
-    g.tap(arrowX, arrowY);
+    g.tapAt(arrowX, arrowY);
     g.send("frames 1");
     g.send("quit");
     EXPECT_EQ(g.game().finish(), 0) << g.game().errorOutput();

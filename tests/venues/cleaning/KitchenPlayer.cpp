@@ -20,6 +20,7 @@
 namespace {
 
 using venuetest::DriverPlayer;
+using venuetest::menuItem;
 using venuetest::DumpedNode;
 using venuetest::SceneDump;
 
@@ -40,22 +41,17 @@ public:
     // Finger down on `what`, `times` moves to (x, y), finger up there.
     void drag(const DumpedNode& what, float x, float y, int times = 1) {
         down(what.midX(), what.midY());
-        std::string moves;
-        for (int i = 0; i < times; ++i) moves += touch("move", x, y) + "\n";
-        moves.pop_back();
-        send(moves);
+        moves(times, x, y);
         up(x, y);
     }
 
     // A fresh dump of the running scene; `layer` is the kitchen's own layer in it.
     const DumpedNode& look() {
-        last_ = dump();
-        layer_ = last_.tree.find([](const DumpedNode& n) { return n.type == "Layer" && n.name == "Kitchen"; });
+        layer_ = lookAt("Kitchen");
         static const DumpedNode none;
         return layer_ ? *layer_ : none;
     }
-    double time() const { return double(last_.frame) / 60; }
-    const SceneDump& lastDump() const { return last_; }
+    double time() const { return double(lastDump().frame) / 60; }
 
     // The kitchen's child showing `image` that also passes `also`, from the last look.
     Seen child(const std::string& image, const std::function<bool(const DumpedNode&)>& also = {}) const {
@@ -69,16 +65,8 @@ public:
     }
 
 private:
-    SceneDump last_;
     const DumpedNode* layer_ = nullptr;
 };
-
-// A menu item of the running scene, found by picture (and tag, when not -1).
-const DumpedNode* menuItem(const SceneDump& d, const std::string& image, int tag = -1) {
-    return d.tree.find([&](const DumpedNode& n) {
-        return n.type == "MenuItem" && n.image == image && (tag < 0 || n.tag == tag);
-    });
-}
 
 } // namespace
 
