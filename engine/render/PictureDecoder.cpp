@@ -16,6 +16,7 @@
 #include <png.h>
 
 #include "engine/render/PngAtOnce.h"
+#include "engine/render/RedBlueSwap.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -86,14 +87,12 @@ bool rgbaToArgb(void* row, int width) {
     int x = 0;
     if constexpr (kLittleEndian) {
 #if defined(__SSE2__)
-        // Four pixels at a time: red and blue trade places, green and alpha stay.
-        const __m128i stay = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
+        // Four pixels at a time.
         __m128i all = _mm_set1_epi32(-1);
         for (; x + 4 <= width; x += 4) {
             auto* at = reinterpret_cast<__m128i*>(pixels + x);
             __m128i p = _mm_loadu_si128(at);
-            __m128i red = _mm_and_si128(p, low), blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
-            _mm_storeu_si128(at, _mm_or_si128(_mm_and_si128(p, stay), _mm_or_si128(_mm_slli_epi32(red, 16), blue)));
+            _mm_storeu_si128(at, swapRedBlue(p));
             all = _mm_and_si128(all, p);
         }
         alignas(16) uint32_t lanes[4];
@@ -103,7 +102,7 @@ bool rgbaToArgb(void* row, int width) {
         for (; x < width; ++x) {
             uint32_t p = pixels[x];
             alphas &= p;
-            pixels[x] = (p & 0xFF00FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+            pixels[x] = swapRedBlue(p);
         }
         return alphas >> 24 == 0xFF;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/render/PictureDecoder.h"
+#include "engine/render/RedBlueSwap.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -87,14 +88,9 @@ namespace {
 void storedToLayout(const unsigned char* stored, int channels, uint32_t* out, int width) {
     int x = 0;
     if (channels == 4) {
-        // Four pixels at a time: red and blue trade places, green and alpha stay.
-        const __m128i stay = _mm_set1_epi32(int(0xFF00FF00u)), low = _mm_set1_epi32(0xFF);
-        for (; x + 4 <= width; x += 4) {
-            __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(stored + x * 4));
-            __m128i red = _mm_and_si128(p, low), blue = _mm_and_si128(_mm_srli_epi32(p, 16), low);
+        for (; x + 4 <= width; x += 4)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                             _mm_or_si128(_mm_and_si128(p, stay), _mm_or_si128(_mm_slli_epi32(red, 16), blue)));
-        }
+                             swapRedBlue(_mm_loadu_si128(reinterpret_cast<const __m128i*>(stored + x * 4))));
     }
     for (; x < width; ++x) out[x] = storedPixel(stored, channels, x);
 }
