@@ -42,6 +42,11 @@ softblend::Pixels pixelsOf(SDL_Surface* s) { return {static_cast<uint32_t*>(s->p
 
 softblend::Mix mixOf(BlendMode mode) { return mode == BlendMode::Additive ? softblend::Mix::Add : softblend::Mix::Blend; }
 
+// Whether `src` is a part of a width x height picture that has pixels.
+bool partOfPicture(const SDL_Rect& src, int width, int height) {
+    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= width && src.y + src.h <= height;
+}
+
 } // namespace
 
 void SdlRenderer::flushForDirect() {
@@ -52,8 +57,7 @@ void SdlRenderer::flushForDirect() {
 }
 
 bool SdlRenderer::directCopy(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst, Color4B color) {
-    if (!from.data || src.x < 0 || src.y < 0 || src.x + src.w > from.width || src.y + src.h > from.height)
-        return false;
+    if (!from.data || !partOfPicture(src, from.width, from.height)) return false;
     SDL_Rect area;
     if (directArea(dst, area)) {
         flushForDirect();
@@ -67,9 +71,7 @@ bool SdlRenderer::directCopy(const softblend::Pixels& from, const SDL_Rect& src,
 
 bool SdlRenderer::directStretched(const softblend::Pixels& from, const SDL_Rect& src, const SDL_Rect& dst,
                                   bool mirrorX, bool mirrorY, Color4B color) {
-    if (!from.data || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > from.width ||
-        src.y + src.h > from.height)
-        return false;
+    if (!from.data || !partOfPicture(src, from.width, from.height)) return false;
     SDL_Rect area;
     if (directArea(dst, area)) {
         flushForDirect();
@@ -87,8 +89,7 @@ bool SdlRenderer::directStretchedCopy(SDL_Texture* texture, const SDL_Rect& src,
     Uint32 format = 0;
     int access = 0, w = 0, h = 0;
     if (!texture || SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != target_->format->format ||
-        access != SDL_TEXTUREACCESS_STREAMING || src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 ||
-        src.x + src.w > w || src.y + src.h > h)
+        access != SDL_TEXTUREACCESS_STREAMING || !partOfPicture(src, w, h))
         return false;
     void* memory = nullptr;
     int pitch = 0;
