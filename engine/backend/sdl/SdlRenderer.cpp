@@ -38,24 +38,32 @@ unsigned nextSerial() {
 
 // What a texture keeps of this renderer (declared in the header, as SdlRenderer
 // remembers the last one it found).
+// One way of drawing a picture: the part of it, the size it is drawn at, and
+// its look (packedLook; 0 where no look is applied to the pixels).
+struct DrawnAs {
+    SDL_Rect from{};
+    int w = 0, h = 0;
+    Uint32 look = 0;
+    bool operator==(const DrawnAs& o) const {
+        return w == o.w && h == o.h && look == o.look && from.x == o.from.x && from.y == o.from.y &&
+               from.w == o.from.w && from.h == o.from.h;
+    }
+};
+
 struct SdlTextureData final : Texture2D::BackendData {
     unsigned serial = 0;
     SDL_Texture* texture = nullptr;  // nullptr: the picture could not be decoded
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully covers what is below
-    // Software drawing only: the part `preparedFrom` last drawn blended at
-    // another size or in another look, stretched to that size and with that
-    // look applied to its pixels once (see preparedCopy).
+    // Software drawing only: the part last drawn blended at another size or in
+    // another look, stretched to that size and with that look applied to its
+    // pixels once (see preparedCopy), and how.
     SDL_Texture* prepared = nullptr;
-    SDL_Rect preparedFrom{};
-    int preparedW = 0, preparedH = 0;
-    Uint32 preparedLook = 0;
-    // The part, size and look it was last drawn blended in, and in which frame:
-    // a copy is prepared only once the same drawing comes again in the next
-    // frame (or the same one); until then it is stretched as it is drawn.
-    SDL_Rect askedFrom{};
-    int askedW = 0, askedH = 0;
-    Uint32 askedLook = 0;
+    DrawnAs preparedAs;
+    // How it was last drawn blended, and in which frame: a copy is prepared only
+    // once the same drawing comes again in the next frame (or the same one);
+    // until then it is stretched as it is drawn.
+    DrawnAs askedAs;
     unsigned askedFrame = 0;
     // Software drawing only: the pixels of `texture` and `prepared` (SDL's software
     // textures keep theirs in memory for their whole life), for drawing straight
@@ -101,23 +109,15 @@ Uint32 packedLook(Color4B c) { return Uint32(c.a) << 24 | Uint32(c.r) << 16 | Ui
 // Whether the prepared copy kept is the one this drawing needs (a picture
 // whose pixels have no alpha keeps only its stretch: look 0).
 bool preparedIsCurrent(const SdlTextureData& data, const SDL_Rect& src, int w, int h, Color4B look) {
-    const Uint32 packed = data.pixels.data ? packedLook(look) : 0;
-    return data.prepared && data.preparedW == w && data.preparedH == h && data.preparedLook == packed &&
-           data.preparedFrom.x == src.x && data.preparedFrom.y == src.y && data.preparedFrom.w == src.w &&
-           data.preparedFrom.h == src.h;
+    return data.prepared && data.preparedAs == DrawnAs{src, w, h, data.pixels.data ? packedLook(look) : 0};
 }
 
 // Whether this drawing is the one asked for last frame (or earlier in this one),
 // noting it for the next.
 bool drawingSettled(SdlTextureData& data, const SDL_Rect& src, int w, int h, Color4B look, unsigned frame) {
-    const Uint32 packed = packedLook(look);
-    const bool same = data.askedW == w && data.askedH == h && data.askedLook == packed &&
-                      data.askedFrom.x == src.x && data.askedFrom.y == src.y && data.askedFrom.w == src.w &&
-                      data.askedFrom.h == src.h && data.askedFrame + 1 >= frame;
-    data.askedFrom = src;
-    data.askedW = w;
-    data.askedH = h;
-    data.askedLook = packed;
+    const DrawnAs now{src, w, h, packedLook(look)};
+    const bool same = data.askedAs == now && data.askedFrame + 1 >= frame;
+    data.askedAs = now;
     data.askedFrame = frame;
     return same;
 }
@@ -135,7 +135,7 @@ SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SD
     if (!lookApplied && src.w == w && src.h == h) return nullptr;
     const Uint32 packed = lookApplied ? packedLook(look) : 0;
     if (preparedIsCurrent(data, src, w, h, look)) return data.prepared;
-    const bool sameSize = data.prepared && data.preparedW == w && data.preparedH == h;
+    const bool sameSize = data.prepared && data.preparedAs.w == w && data.preparedAs.h == h;
     SDL_Texture* out = sameSize ? data.prepared : SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
     if (!out) return nullptr;
     if (!sameSize && data.prepared) SDL_DestroyTexture(data.prepared);
@@ -162,10 +162,7 @@ SDL_Texture* preparedCopy(SDL_Renderer* renderer, SdlTextureData& data, const SD
     }
     data.prepared = out;
     data.preparedPixels = readablePixels(out);
-    data.preparedFrom = src;
-    data.preparedW = w;
-    data.preparedH = h;
-    data.preparedLook = packed;
+    data.preparedAs = DrawnAs{src, w, h, packed};
     return out;
 }
 
