@@ -178,8 +178,13 @@ void modulateRow(const uint32_t* src, uint32_t* out, int w, Color4B look) {
 }
 
 // One row of pixels blended onto the target in `look`: through the plain blend
-// after modulating them, or pixel by pixel when adding light.
+// (after modulating them, in a look other than the plain one), or pixel by
+// pixel when adding light.
 void mixRow(const uint32_t* src, uint32_t* dst, int w, Color4B look, Mix mix) {
+    if (mix == Mix::Blend && look == Color4B{255, 255, 255, 255}) {
+        blendRowPlain(src, dst, w);
+        return;
+    }
     if (mix == Mix::Blend) {
         thread_local std::vector<uint32_t> modulated;
         modulated.resize(size_t(w));
@@ -241,13 +246,7 @@ void applyLook(const Pixels& pixels, Color4B look) {
 
 void blendCopy(const Pixels& src, int sx, int sy, const Pixels& dst, int dx, int dy, int w, int h, Color4B look,
                Mix mix) {
-    const bool plain = mix == Mix::Blend && look == Color4B{255, 255, 255, 255};
-    for (int y = 0; y < h; ++y) {
-        const uint32_t* s = src.row(sy + y) + sx;
-        uint32_t* d = dst.row(dy + y) + dx;
-        if (plain) blendRowPlain(s, d, w);
-        else mixRow(s, d, w, look, mix);
-    }
+    for (int y = 0; y < h; ++y) mixRow(src.row(sy + y) + sx, dst.row(dy + y) + dx, w, look, mix);
 }
 
 namespace {
@@ -298,7 +297,6 @@ void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBo
     const PixelBox& box = grid.box;
     thread_local std::vector<uint32_t> gathered;
     gathered.resize(size_t(box.w));
-    const bool plain = mix == Mix::Blend && look == Color4B{255, 255, 255, 255};
     int lastRow = -1;
     for (int y = box.y; y < box.y + box.h; ++y) {
         const int sy = grid.rowFor(y);
@@ -310,9 +308,7 @@ void blendStretched(const Pixels& src, PixelBox from, const Pixels& dst, PixelBo
             lastRow = sy;
         }
         if (!row) row = gathered.data();
-        uint32_t* d = dst.row(y) + box.x;
-        if (plain) blendRowPlain(row, d, box.w);
-        else mixRow(row, d, box.w, look, mix);
+        mixRow(row, dst.row(y) + box.x, box.w, look, mix);
     }
 }
 
