@@ -55,15 +55,14 @@ uint32_t guess(int filter, uint32_t a, uint32_t b, uint32_t c) {
 
 bool knownFilter(int filter) { return filter >= kNone && filter <= kPaeth; }
 
-// An RGB row's alpha made 0xFF; whether a RGBA row's pixels are all opaque.
+// An RGB row's alpha made 0xFF; whether a RGBA row's pixels are all opaque
+// (once one row was not, the rest need no looking at).
 void finishRow(uint32_t* out, int width, int channels, bool& opaque) {
     if (channels == 3) {
         for (int x = 0; x < width; ++x) out[x] |= 0xFF000000u;
         return;
     }
-    uint32_t alphas = 0xFFFFFFFFu;
-    for (int x = 0; x < width; ++x) alphas &= out[x];
-    if (alphas >> 24 != 0xFF) opaque = false;
+    if (opaque && !pixelsOpaque(out, width, 1, width * 4)) opaque = false;
 }
 
 } // namespace
