@@ -3,17 +3,19 @@
 // content folder, and helpers that read back the colour of a design point.
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/base/FileUtils.h"
 #include "engine/backend/sdl/SoftwareShot.h"
 #include "engine/backend/sdl/TextTexture.h"
+#include "engine/render/PngWriter.h"
+#include "tests/support/PictureFile.h"
 #include "engine/scene/BitmapFont.h"
 #include "tests/support/EngineTest.h"
 
@@ -61,16 +63,15 @@ protected:
     // Writes a width x height PNG whose pixel (x, y) (origin top left) is colour(x, y).
     void writePicture(const std::string& name, int width, int height,
                       const std::function<eng::Color4B(int, int)>& colour) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
+        std::vector<uint32_t> pixels(size_t(width) * size_t(height));
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
                 eng::Color4B c = colour(x, y);
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-                row[x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+                pixels[size_t(y) * size_t(width) + size_t(x)] =
+                    uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | uint32_t(c.b);
             }
-        ASSERT_EQ(IMG_SavePNG(s, (folder_ / name).c_str()), 0) << IMG_GetError();
-        SDL_FreeSurface(s);
+        std::string error;
+        ASSERT_TRUE(eng::writePng((folder_ / name).string(), pixels.data(), width, height, width * 4, error)) << error;
     }
     void writePicture(const std::string& name, int width, int height, eng::Color4B colour) {
         writePicture(name, width, height, [colour](int, int) { return colour; });

@@ -425,21 +425,13 @@ TEST_F(SceneRendererTest, ShotIsWrittenAsAPngOfTheAskedSize) {
     scene->addChild(layer);
     std::string path = (folder() / "shot.png").string();
     ASSERT_TRUE(eng::writeSceneShot(path, 640, 480));
-    SDL_Surface* shot = IMG_Load(path.c_str());
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 640);
-    EXPECT_EQ(shot->h, 480);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    auto at = [rgba](int x, int y) {
-        Uint8 r, g, b, a;
-        SDL_GetRGBA(reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch)[x], rgba->format,
-                    &r, &g, &b, &a);
-        return Color4B{r, g, b, a};
-    };
+    scrubtest::PictureFile shot(path);
+    ASSERT_TRUE(shot.isRead()) << shot.error;
+    EXPECT_EQ(shot.width, 640);
+    EXPECT_EQ(shot.height, 480);
+    auto at = [&shot](int x, int y) { return Color4B{shot.red(x, y), shot.green(x, y), shot.blue(x, y), 255}; };
     EXPECT_COLOR(at(100, 240), kBlue);
     EXPECT_COLOR(at(540, 240), kBlack);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(shot);
     EXPECT_FALSE(eng::writeSceneShot((folder() / "no-such-dir" / "x.png").string(), 64, 64));
 }
 

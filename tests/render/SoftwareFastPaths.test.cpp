@@ -5,8 +5,6 @@
 // before they are blended, large see-through fills blended straight in, and
 // tinted, faded or turned pictures blended straight into the target's pixels.
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -53,11 +51,7 @@ protected:
         return sprite;
     }
     void writeJpeg(const std::string& name, int width, int height, Color4B colour) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
-        ASSERT_NE(s, nullptr);
-        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, colour.r, colour.g, colour.b));
-        ASSERT_EQ(IMG_SaveJPG(s, (folder() / name).c_str(), 95), 0) << IMG_GetError();
-        SDL_FreeSurface(s);
+        ASSERT_TRUE(writeFlatJpeg((folder() / name).string(), width, height, colour.r, colour.g, colour.b));
     }
 
     eng::SoftwareCanvas canvas_{1024, 768};

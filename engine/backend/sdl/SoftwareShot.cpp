@@ -1,13 +1,13 @@
 #include "engine/backend/sdl/SoftwareShot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cmath>
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace eng {
@@ -71,8 +71,9 @@ Color4B SoftwareCanvas::pixelAt(Vec2 p) const {
 
 bool SoftwareCanvas::writePng(const std::string& path) const {
     if (!surface_) return false;
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        logPrint(LogPriority::Error, kEngineLogTag, "cannot write the picture %s: %s", path.c_str(), IMG_GetError());
+    std::string error;
+    if (!eng::writePng(path, static_cast<const uint32_t*>(surface_->pixels), width_, height_, surface_->pitch, error)) {
+        logPrint(LogPriority::Error, kEngineLogTag, "%s", error.c_str());
         return false;
     }
     return true;
