@@ -1,8 +1,10 @@
 #include "app/AppOptions.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -134,16 +136,41 @@ bool parseAppOptions(int argc, const char* const* argv, AppOptions& options, std
     return error.empty();
 }
 
-std::string defaultContentDir() {
+namespace {
+
+std::string executableDir() {
     char self[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    std::string binaryDir;
-    if (length > 0) {
-        std::string path(self, size_t(length));
-        size_t slash = path.rfind('/');
-        if (slash != std::string::npos) binaryDir = path.substr(0, slash);
+    if (length <= 0) return "";
+    std::string path(self, size_t(length));
+    size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "" : path.substr(0, slash);
+}
+
+std::string workingDir() {
+    char here[PATH_MAX];
+    return getcwd(here, sizeof here) ? std::string(here) : std::string();
+}
+
+} // namespace
+
+std::optional<std::string> defaultContentDir() {
+    return findContentDir(executableDir(), std::getenv("XDG_DATA_DIRS"), isDirectory);
+}
+
+bool settleContentDir(AppOptions& options, std::string& error) {
+    if (options.contentDir) {
+        struct stat info {};
+        if (stat(options.contentDir->c_str(), &info) != 0)
+            error = "no content pack at " + *options.contentDir + " (--content): " + std::strerror(errno);
+        else if (!S_ISDIR(info.st_mode))
+            error = "no content pack at " + *options.contentDir + " (--content): not a folder";
+        return error.empty();
     }
-    return findContentDir(binaryDir, std::getenv("XDG_DATA_DIRS"), isDirectory);
+    options.contentDir = defaultContentDir();
+    if (!options.contentDir)
+        error = noContentPackMessage(executableDir(), std::getenv("XDG_DATA_DIRS"), workingDir());
+    return error.empty();
 }
 
 std::string resolvedStorePath(const AppOptions& options) {
@@ -151,7 +178,10 @@ std::string resolvedStorePath(const AppOptions& options) {
 }
 
 std::string resolvedContentDir(const AppOptions& options) {
-    return options.contentDir ? *options.contentDir : defaultContentDir();
+    if (options.contentDir) return *options.contentDir;
+    // Not settled (a run inside a test): the search, else the working folder's, whose
+    // every missing file the loader names.
+    return defaultContentDir().value_or("content");
 }
 
 float resolvedBanner(const AppOptions& options) {

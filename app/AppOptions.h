@@ -42,8 +42,13 @@ std::string appUsage();
 // "scrubbleton" and the version the binary was built as.
 std::string appVersion();
 
-// The content pack found from the executable's place (app/ContentSearch.h).
-std::string defaultContentDir();
+// The content pack found from the executable's place (app/ContentSearch.h); none
+// when there is no pack anywhere.
+std::optional<std::string> defaultContentDir();
+// Settles the content folder before a run: --content's, which must be a folder,
+// else the one found. False, with `error` the one message the run ends with, when
+// there is no pack to play with.
+bool settleContentDir(AppOptions& options, std::string& error);
 // The store path and content folder of these options, defaults filled in.
 std::string resolvedStorePath(const AppOptions& options);
 std::string resolvedContentDir(const AppOptions& options);

@@ -1,5 +1,7 @@
 #include "app/ContentSearch.h"
 
+#include <filesystem>
+
 #ifndef SCRUB_CONTENT_FROM_BIN
 #define SCRUB_CONTENT_FROM_BIN "../share/scrubbleton"
 #endif
@@ -7,6 +9,8 @@
 namespace {
 
 constexpr const char* kDefaultDataDirs = "/usr/local/share:/usr/share";
+// The last resort, relative to the working folder.
+constexpr const char* kWorkingFolderPack = "content";
 
 std::string withoutTrailingSlashes(std::string path) {
     while (!path.empty() && path.back() == '/') path.pop_back();
@@ -33,9 +37,22 @@ std::vector<std::string> contentDirCandidates(const std::string& binaryDir, cons
     return out;
 }
 
-std::string findContentDir(const std::string& binaryDir, const char* xdgDataDirs,
-                           const std::function<bool(const std::string&)>& isPack) {
+std::optional<std::string> findContentDir(const std::string& binaryDir, const char* xdgDataDirs,
+                                          const std::function<bool(const std::string&)>& isPack) {
     for (const std::string& dir : contentDirCandidates(binaryDir, xdgDataDirs))
         if (isPack(dir)) return dir;
-    return "content";
+    if (isPack(kWorkingFolderPack)) return std::string(kWorkingFolderPack);
+    return std::nullopt;
+}
+
+std::string noContentPackMessage(const std::string& binaryDir, const char* xdgDataDirs, const std::string& workingDir) {
+    std::vector<std::string> places = contentDirCandidates(binaryDir, xdgDataDirs);
+    places.push_back(workingDir.empty() ? kWorkingFolderPack : workingDir + "/" + kWorkingFolderPack);
+    std::string text = "no content pack found: looked in ";
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (i > 0) text += i + 1 == places.size() ? " and " : ", ";
+        // "bin/../share/scrubbleton" reads better as the folder it is.
+        text += std::filesystem::path(places[i]).lexically_normal().string();
+    }
+    return text + "; name the pack's folder with --content DIR";
 }

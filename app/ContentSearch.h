@@ -5,9 +5,13 @@
 //      so an installed game plays wherever its prefix was put;
 //   3. "scrubbleton" in each folder of XDG_DATA_DIRS (unset or empty: /usr/local/share
 //      and /usr/share), so a binary copied elsewhere finds an installed pack;
-//   4. "content" in the working folder, the last resort whose absence the loader reports.
+//   4. "content" in the working folder.
+// With none of them there is no pack to play with: the game says where it looked,
+// in one message, and ends (a pack with some files missing plays on, each missing
+// file logged once and drawn as a placeholder).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,11 @@
 // and empty XDG entries are skipped, as the XDG base directory rules ask.
 std::vector<std::string> contentDirCandidates(const std::string& binaryDir, const char* xdgDataDirs);
 
-// The first candidate for which `isPack` holds, else "content".
-std::string findContentDir(const std::string& binaryDir, const char* xdgDataDirs,
-                           const std::function<bool(const std::string&)>& isPack);
+// The first candidate for which `isPack` holds, else "content" if it holds for that,
+// else none.
+std::optional<std::string> findContentDir(const std::string& binaryDir, const char* xdgDataDirs,
+                                          const std::function<bool(const std::string&)>& isPack);
+
+// What a run with no pack says: every folder looked in, in order, the last one
+// under `workingDir` (the working folder), and how to name one.
+std::string noContentPackMessage(const std::string& binaryDir, const char* xdgDataDirs, const std::string& workingDir);

@@ -21,6 +21,12 @@ int main(int argc, char** argv) {
         std::fputs(appUsage().c_str(), stdout);
         return 0;
     }
+    // Without a pack there is nothing to show: say where it was looked for and end,
+    // before a window opens or a script starts.
+    if (!settleContentDir(options, error)) {
+        std::fprintf(stderr, "scrubbleton: %s\n", error.c_str());
+        return 1;
+    }
     if (options.headless) return runHeadless(options);
 #if SCRUB_DESKTOP
     return runDesktop(options);

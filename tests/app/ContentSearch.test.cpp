@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -35,15 +36,41 @@ TEST(ContentSearch, TheFirstPackThatExistsWins) {
     std::set<std::string> packs;
     auto isPack = [&packs](const std::string& dir) { return packs.count(dir) > 0; };
 
+    EXPECT_EQ(findContentDir("/p/bin", "/usr/share", isPack), std::nullopt);
+    // The working folder's pack is the last resort...
+    packs.insert("content");
     EXPECT_EQ(findContentDir("/p/bin", "/usr/share", isPack), "content");
+    // ...after a system-wide one...
     packs.insert("/usr/share/scrubbleton");
     EXPECT_EQ(findContentDir("/p/bin", "/usr/share", isPack), "/usr/share/scrubbleton");
-    // An installed prefix's own pack comes before any system-wide one...
+    // ...which an installed prefix's own pack comes before...
     packs.insert("/p/bin/../share/scrubbleton");
     EXPECT_EQ(findContentDir("/p/bin", "/usr/share", isPack), "/p/bin/../share/scrubbleton");
-    // ...and a build tree's pack beside the binary before both.
+    // ...and a build tree's pack beside the binary before them all.
     packs.insert("/p/bin/content");
     EXPECT_EQ(findContentDir("/p/bin", "/usr/share", isPack), "/p/bin/content");
+}
+
+TEST(ContentSearch, WithNoPackTheMessageNamesEveryFolderLookedInInOrder) {
+    struct Case {
+        const char* name;
+        std::string binaryDir;
+        const char* xdgDataDirs;
+        std::string workingDir;
+        std::string lookedIn;
+    };
+    const std::vector<Case> cases = {
+        {"an installed binary", "/opt/game/bin", nullptr, "/home/child",
+         "/opt/game/bin/content, /opt/game/share/scrubbleton, /usr/local/share/scrubbleton, "
+         "/usr/share/scrubbleton and /home/child/content"},
+        {"one data dir", "/b", "/d/", "/w", "/b/content, /share/scrubbleton, /d/scrubbleton and /w/content"},
+        {"nothing known of the binary or the working folder", "", "/d", "", "/d/scrubbleton and content"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(noContentPackMessage(c.binaryDir, c.xdgDataDirs, c.workingDir),
+                  "no content pack found: looked in " + c.lookedIn + "; name the pack's folder with --content DIR")
+            << c.name;
+    }
 }
 
 } // namespace

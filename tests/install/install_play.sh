@@ -83,12 +83,16 @@ mkdir -p "$scratch/copy"
 cp "$scratch/moved/bin/scrubbleton" "$scratch/copy/"
 play copied "$scratch/copy/scrubbleton" XDG_DATA_DIRS="/nonexistent:$scratch/moved/share"
 
-# The same copy with nothing to lead it to a pack reports the missing files (which
-# is what the checks above would see if the search failed).
+# The same copy with nothing to lead it to a pack says where it looked, in one line,
+# and ends with code 1 (which is what the checks above would see if the search failed).
 (cd "$scratch/elsewhere" && printf 'wait 3\nquit\n' |
   env XDG_DATA_DIRS="$scratch/nowhere" "$scratch/copy/scrubbleton" --headless --store "$scratch/lost.store" \
   >"$scratch/lost.out" 2>&1)
-grep -q "missing:" "$scratch/lost.out" || fail "a binary without a pack did not report its content missing"
+code=$?
+[ "$code" -eq 1 ] || fail "a binary without a pack ended with code $code, not 1"
+grep -qF "no content pack found: looked in $scratch/copy/content" "$scratch/lost.out" ||
+  fail "a binary without a pack did not say where it looked"
+[ "$(wc -l <"$scratch/lost.out")" -eq 1 ] || fail "a binary without a pack said more than one line"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s); output in $scratch"
