@@ -1,6 +1,10 @@
 """Fonts: "Marker Felt.ttf" is Quicksand Bold (fonts-quicksand, SIL OFL 1.1) copied
-under the name the game asks for; the litter counter's bitmap font is drawn from the
-same font with cairo into one page and described in the AngelCode BMFont text format."""
+unchanged under the name the game asks for; the litter counter's bitmap font is drawn
+from the same font with cairo into one page and described in the AngelCode BMFont text
+format. "OFL.txt", the font's copyright notice and licence, goes beside them.
+
+"Quicksand" is a Reserved Font Name: an unmodified copy may carry it, a font made from
+it (the bitmap font) may not, so the bitmap font's face has a name of its own."""
 
 import math
 import os
@@ -14,7 +18,11 @@ from . import draw
 FONT_FILES = {
     "Quicksand-Bold": "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
 }
-FAMILY = "Quicksand"
+FAMILY = "Quicksand"      # the font drawn from, as fontconfig knows it
+FACE = "Scrubbleton Counter"  # the bitmap font's own name
+# The licence kept in the repository: the distribution's package carries the licence
+# inside its copyright file, in no fixed place.
+LICENCE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "OFL.txt")
 CHARSET = ("0123456789"
            "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
            "abcdefghijklmnopqrstuvwxyz"
@@ -79,7 +87,7 @@ def layout(size, page_w, page_h):
 
 def fnt_text(info, page_w, page_h):
     lines = [
-        f'info face="{FAMILY}" size={info["size"]} bold=1 italic=0 charset="" unicode=1 '
+        f'info face="{FACE}" size={info["size"]} bold=1 italic=0 charset="" unicode=1 '
         f'stretchH=100 smooth=1 aa=1 padding={PAD},{PAD},{PAD},{PAD} spacing={SPACING},{SPACING} '
         f'outline=0',
         f'common lineHeight={info["line_height"]} base={info["base"]} scaleW={page_w} '
@@ -125,6 +133,8 @@ def make(entry, out_dir):
         if not src or not os.path.exists(src):
             raise RuntimeError(f"font file for {entry.words} not found; install fonts-quicksand")
         shutil.copyfile(src, path)
+    elif entry.kind == "txt":
+        shutil.copyfile(LICENCE, path)
     elif entry.kind == "fnt":
         size = int(entry.params.get("size", "48"))
         pw, ph = _page_size()

@@ -7,7 +7,7 @@ from dataclasses import dataclass, field
 HERE = os.path.dirname(os.path.abspath(__file__))
 MANIFEST = os.path.join(os.path.dirname(HERE), "manifest.txt")
 
-KINDS = ("png", "jpg", "ttf", "fnt", "plist", "mp3")
+KINDS = ("png", "jpg", "ttf", "fnt", "plist", "mp3", "txt")
 
 
 class ManifestError(ValueError):

@@ -10,7 +10,10 @@ names: every content file the game's code names (string literals ending in .png,
        {"Dust_Gym_%d.png", numbers(14, 20)}) is listed in content/manifest.txt.
 files: every file of the manifest is in the pack and nothing else is; pictures decode
        and have the manifest's size (PNGs in true colour); property lists parse;
-       the TrueType font loads; sounds are MP3s that decode to the manifest's length.
+       the TrueType font loads; sounds are MP3s that decode to the manifest's length;
+       every font under the SIL Open Font License has its copyright notice and the
+       licence in the pack's OFL.txt, and no bitmap font made from one takes a
+       Reserved Font Name as its face.
 again: generating the pack once more gives the same bytes, file for file.
 
 Each problem is printed on a line of its own; the exit code is 1 when there is one.
@@ -20,6 +23,7 @@ import argparse
 import os
 import plistlib
 import re
+import struct
 import subprocess
 import sys
 import tempfile
@@ -212,6 +216,80 @@ def _check_font(path, entry):
     return []
 
 
+def font_names(path):
+    """The name table of a TrueType file: name ID -> text, from its Windows Unicode
+    records (IDs 0 copyright, 1 family, 13 licence, 14 licence address)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    names = {}
+    (count,) = struct.unpack(">H", data[4:6])
+    for i in range(count):
+        tag, _, offset, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+        if tag != b"name":
+            continue
+        _, records, strings = struct.unpack(">HHH", data[offset:offset + 6])
+        for j in range(records):
+            platform, _, _, name_id, length, start = struct.unpack(
+                ">6H", data[offset + 6 + 12 * j:offset + 18 + 12 * j])
+            if platform == 3:
+                text = data[offset + strings + start:offset + strings + start + length]
+                names.setdefault(name_id, text.decode("utf-16-be", "replace"))
+    return names
+
+
+_RESERVED = re.compile(r"Reserved Font Names? ((?:[\"“][^\"”]+[\"”](?:,? (?:and )?)?)+)")
+
+
+def reserved_font_names(notice):
+    """The names a copyright notice reserves: 'with Reserved Font Name "Quicksand"'."""
+    out = []
+    for m in _RESERVED.finditer(notice):
+        out += re.findall(r"[\"“]([^\"”]+)[\"”]", m.group(1))
+    return out
+
+
+def _check_font_licences(pack, entries):
+    """An OFL font travels with its notice and the licence (its condition 2), and a
+    font made from it may not be called by a name it reserves (condition 3)."""
+    problems, reserved = [], []
+    licence_path = os.path.join(pack, "OFL.txt")
+    licence = ""
+    if os.path.isfile(licence_path):
+        with open(licence_path, encoding="utf-8") as f:
+            licence = f.read()
+    for e in entries:
+        path = os.path.join(pack, e.name)
+        if e.kind != "ttf" or not os.path.isfile(path):
+            continue
+        try:
+            names = font_names(path)
+        except (OSError, struct.error):
+            continue  # the font check has said it does not load
+        if "OFL" not in names.get(14, "") and "Open Font License" not in names.get(13, ""):
+            continue
+        notice = names.get(0, "").strip()
+        reserved += reserved_font_names(notice)
+        if not licence:
+            problems.append(f"OFL.txt: not in the pack, but {e.name} is under the SIL Open Font License")
+            continue
+        if notice and notice not in licence:
+            problems.append(f"OFL.txt: lacks the copyright notice of {e.name} ({notice})")
+        if "SIL OPEN FONT LICENSE Version 1.1" not in licence or "TERMINATION" not in licence:
+            problems.append("OFL.txt: does not hold the whole SIL Open Font License 1.1")
+    for e in entries:
+        path = os.path.join(pack, e.name)
+        if e.kind != "fnt" or not os.path.isfile(path):
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            m = re.search(r'^info\b.*?\bface="([^"]*)"', f.read(), re.M)
+        face = m.group(1) if m else ""
+        for name in reserved:
+            if name.lower() in face.lower():
+                problems.append(f'{e.name}: its face "{face}" uses the Reserved Font Name "{name}" '
+                                "of the font it is made from")
+    return problems
+
+
 def _check_sound(path, entry):
     with open(path, "rb") as f:
         head = f.read(3)
@@ -255,7 +333,7 @@ def check_files(pack, entries):
             problems += _check_sound(path, e)
         elif os.path.getsize(path) == 0:
             problems.append(f"{e.name}: empty")
-    return problems
+    return problems + _check_font_licences(pack, entries)
 
 
 def check_again(source, pack, jobs=2):

@@ -142,6 +142,42 @@ class PackFiles(unittest.TestCase):
         for got, want in zip(problems, expected):
             self.assertTrue(got.startswith(want), (got, want))
 
+    def test_the_fonts_licence_travels_with_them_and_its_reserved_name_is_kept(self):
+        import shutil
+        shutil.copyfile("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                        os.path.join(self.pack, "Marker Felt.ttf"))
+
+        def write(name, text):
+            with open(os.path.join(self.pack, name), "w", encoding="utf-8") as f:
+                f.write(text)
+
+        entries = _entries("Marker Felt.ttf | ttf | - | fonts | Quicksand-Bold\n"
+                           "counter.fnt | fnt | - | fonts | counter\n")
+        licence_entries = entries + _entries("OFL.txt | txt | - | fonts | licence\n")
+        cases = [
+            ("no licence, the reserved name taken", 'info face="Quicksand" size=56\n', None, entries,
+             ["OFL.txt: not in the pack, but Marker Felt.ttf is under the SIL Open Font License",
+              'counter.fnt: its face "Quicksand" uses the Reserved Font Name "Quicksand"']),
+            ("the licence without the font's notice", 'info face="Quicksand Counter" size=56\n',
+             "SIL OPEN FONT LICENSE Version 1.1\nTERMINATION\n", licence_entries,
+             ["OFL.txt: lacks the copyright notice of Marker Felt.ttf",
+              'counter.fnt: its face "Quicksand Counter" uses the Reserved Font Name "Quicksand"']),
+            ("the pack's own licence and a name of its own", 'info face="Scrubbleton Counter" size=56\n',
+             open(os.path.join(SOURCE, "content", "OFL.txt"), encoding="utf-8").read(), licence_entries, []),
+        ]
+        for name, fnt, licence, case_entries, expected in cases:
+            with self.subTest(name):
+                write("counter.fnt", fnt)
+                if licence is None:
+                    if os.path.exists(os.path.join(self.pack, "OFL.txt")):
+                        os.remove(os.path.join(self.pack, "OFL.txt"))
+                else:
+                    write("OFL.txt", licence)
+                problems = pack_check.check_files(self.pack, case_entries)
+                self.assertEqual(len(problems), len(expected), problems)
+                for got, want in zip(problems, expected):
+                    self.assertTrue(got.startswith(want), (got, want))
+
 
 if __name__ == "__main__":
     unittest.main()

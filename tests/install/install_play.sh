@@ -27,6 +27,8 @@ expected=(
   share/metainfo/$app_id.metainfo.xml
   share/doc/scrubbleton/LICENSE
   share/doc/scrubbleton/CREDITS
+  share/doc/scrubbleton/OFL.txt
+  share/scrubbleton/OFL.txt
 )
 for n in 16 24 32 48 64 128 256 512; do expected+=("share/icons/hicolor/${n}x${n}/apps/scrubbleton.png"); done
 for f in "${expected[@]}"; do [ -s "$prefix/$f" ] || fail "not installed: $f"; done
@@ -36,6 +38,12 @@ for n in 16 48 256; do
   icon=$prefix/share/icons/hicolor/${n}x${n}/apps/scrubbleton.png
   size=$(od -An -tu1 -j16 -N8 "$icon" 2>/dev/null | awk '{print $3*256+$4 "x" $7*256+$8}')
   [ "$size" = "${n}x${n}" ] || fail "icon ${n}x${n} is $size"
+done
+# The fonts' licence, with the notice that names the reserved font name, beside the
+# fonts and with the other licences.
+for f in share/scrubbleton/OFL.txt share/doc/scrubbleton/OFL.txt; do
+  grep -q 'Reserved Font Name .Quicksand' "$prefix/$f" && grep -q "SIL OPEN FONT LICENSE Version 1.1" "$prefix/$f" ||
+    fail "$f does not hold the fonts' notice and licence"
 done
 # The pack is the built pack, file for file.
 diff -rq "$build/content" "$prefix/share/scrubbleton" >/dev/null || fail "the installed pack differs from the built one"
