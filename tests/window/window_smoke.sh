@@ -80,6 +80,9 @@ await_exit() {
 
 start --phone-host
 to_the_map
+# The video driver is named once, and no Wayland probe spoke up on this X display.
+[ "$(grep -c "^I/engine: video driver x11$" "$log")" = 1 ] || { echo "the video driver is not named once:"; cat "$log"; exit 1; }
+if grep -q "XDG_RUNTIME_DIR" "$log"; then echo "a Wayland probe's line in the log:"; cat "$log"; exit 1; fi
 await "dialog: Advertisement (placeholder)"
 # The ad card's close button, top right of the card.
 click 889 678

@@ -7,14 +7,49 @@
 #include "engine/director/GLView.h"
 #include "engine/render/SceneRenderer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace eng {
 
 namespace {
 // The game's clock: every frame is exactly this long, however long it took.
 constexpr float kFrameTime = 1.0f / 60;
+
+// Whether a Wayland compositor may be listening, as libwayland would look for one:
+// a socket handed over, or WAYLAND_DISPLAY (else "wayland-0") under XDG_RUNTIME_DIR
+// unless it is an absolute path.
+bool waylandMayBeThere() {
+    if (std::getenv("WAYLAND_SOCKET")) return true;
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    std::string socket = name && *name ? name : "wayland-0";
+    if (socket.front() != '/') {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || runtime[0] != '/') return false;
+        socket = std::string(runtime) + "/" + socket;
+    }
+    struct stat info {};
+    return stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
+}
+
+// SDL tries Wayland when X11 fails, and libwayland says aloud that XDG_RUNTIME_DIR
+// is not set where there is none: with no compositor to find, SDL is given its own
+// list of drivers without Wayland (unless the player chose the drivers).
+void leaveOutAbsentWayland() {
+    if (std::getenv("SDL_VIDEODRIVER") || waylandMayBeThere()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driver || std::strcmp(driver, "wayland") == 0) continue;
+        drivers += drivers.empty() ? driver : std::string(",") + driver;
+    }
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
 } // namespace
 
 DesktopBackend::DesktopBackend(DesktopOptions options) : options_(options) {
@@ -44,6 +79,7 @@ bool DesktopBackend::openWindow(const std::string& title) {
         // Fingers are read as fingers; no made-up mouse events from them, nor fingers from the mouse.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        leaveOutAbsentWayland();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             windowError_ = std::string("no display to show the window on: ") + SDL_GetError();
             return false;
@@ -55,6 +91,8 @@ bool DesktopBackend::openWindow(const std::string& title) {
             return false;
         }
         videoStarted_ = true;
+        const char* driver = SDL_GetCurrentVideoDriver();
+        logPrint(LogPriority::Info, kEngineLogTag, "video driver %s", driver ? driver : "?");
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
