@@ -48,9 +48,14 @@ bool writeRows(PngWrite& state, const uint32_t* pixels, int width, int height, i
         return false;
     }
     png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        state.message = "out of memory";
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        if (state.message.empty()) state.message = "out of memory";
+        if (state.message.empty()) state.message = "libpng error";
         return false;
     }
     png_set_write_fn(png, &state, writeBytes, flushBytes);
