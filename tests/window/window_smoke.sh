@@ -6,7 +6,7 @@
 # host: the map asks for its ad but none is shown, the window is widened (the
 # picture keeps its shape between bars), the back key leads home and the exit
 # dialog's yes, clicked through the bars' offset, ends the game. (Full screen is left to the
-# off-screen window tests: a bare X display has no window manager to obey it.)
+# off-screen window tests and to full_screen_x11.sh, which runs a window manager.)
 # Usage: window_smoke.sh GAME CONTENT_DIR WORK_DIR
 set -uo pipefail
 game=$1 content=$2 work=$3

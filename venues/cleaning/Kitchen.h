@@ -166,6 +166,7 @@ private:
     void pickSteamer(eng::Vec2 at);
     void dragSteamer(eng::Vec2 at);
     void finishKitchen();
+    bool ovenFinished() const;  // the grease is gone: the kitchen is done
 
     // hints and bursts
     // Arrow j waits `delay` s, then bounces above `over` for good; stopped first.

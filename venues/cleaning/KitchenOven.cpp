@@ -34,7 +34,10 @@ void Kitchen::buildOven() {
     oven_.shine = addHidden("Oven_10.png", c + kOvenGreaseFromCentre, 23);
 }
 
-// Finger-down: the zone, the pot, the tray, the steamer.
+// Finger-down: the zone, the pot, the tray, the steamer. Once the grease is
+// gone the oven is finished: its tray and steamer stay as they are for the
+// second until the celebration (a tray taken then would leave its socket
+// blinking, and put back it would bring the steamer out again).
 void Kitchen::tapOven(eng::Vec2 at) {
     openTapped({oven_.zone, [this] { return chimney_.wires[3]->getTag() == 1 && oven_.zone->getTag() != 1; },
                 [this] { openOven(); }},
@@ -42,9 +45,12 @@ void Kitchen::tapOven(eng::Vec2 at) {
     if (touches(oven_.pot, at) && oven_.lid->getNumberOfRunningActions() == 0 &&
         oven_.tray->getNumberOfRunningActions() == 0)
         sendPotAway();
+    if (ovenFinished()) return;
     if (touches(oven_.tray, at) && oven_.tray->getTag() != 1) pickTray(at);
     if (touches(oven_.steamer, at)) pickSteamer(at);
 }
+
+bool Kitchen::ovenFinished() const { return oven_.grease->getTag() == 1; }
 
 void Kitchen::openOven() {
     oven_.zone->setTag(1);
@@ -102,7 +108,7 @@ void Kitchen::dragSteamer(eng::Vec2 at) {
     oven_.steamer->setPosition(at);
     oven_.steamHead->setPosition(at + kSteamHeadFromFinger);
     oven_.steamBox->setPosition(at + kSteamBoxFromFinger);
-    if (oven_.grease->getTag() != 1 && meets(oven_.steamBox, oven_.grease)) finishKitchen();
+    if (!ovenFinished() && meets(oven_.steamBox, oven_.grease)) finishKitchen();
 }
 
 // Runs once: the grease's tag and the idle finger keep the rest of the drag from

@@ -102,10 +102,7 @@ void BathRoomDecoration::ItemUse(eng::Ref* sender, eng::ui::TouchEventType type)
     if (category < 0 || category >= kCategories) return;
     selectedCategory = category;
     // Only the variant buttons change: the room waits for a look to be chosen.
-    for (int j = 0; j < kVariants; ++j) {
-        const std::string picture = variantButtonPicture(category, j + 1);
-        variantButtons[size_t(j)]->loadTextures(picture, picture);
-    }
+    for (int j = 0; j < kVariants; ++j) reskin(variantButtons[size_t(j)], variantButtonPicture(category, j + 1));
 }
 
 void BathRoomDecoration::SideItemUse(eng::Ref* sender, eng::ui::TouchEventType type) {

@@ -8,7 +8,13 @@
 
 namespace {
 constexpr float kGlideSeconds = 5;
+
+// Each button is as large as its strip's window, whatever its picture's size,
+// and shows the picture in its middle: one button fills the strip at a time.
+void fillCell(eng::ui::Button* button, const eng::ui::ListView* strip) {
+    button->setContentSize(strip->getContentSize());
 }
+} // namespace
 
 bool DecorationScene::isChoice(eng::Ref* sender, eng::ui::TouchEventType type) {
     if (type != eng::ui::TouchEventType::ENDED) return false;
@@ -43,12 +49,19 @@ eng::ui::ListView* DecorationScene::addStrip(const StripDef& def) {
 
 eng::ui::Button* DecorationScene::addStripButton(eng::ui::ListView* strip, const std::string& picture, int tag,
                                                  eng::ui::Widget::TouchCallback callback) {
-    // The button takes the size of its picture: the strip's cell only centres it.
     eng::ui::Button* button = eng::ui::Button::create(picture, picture);
+    fillCell(button, strip);
     button->setTag(tag);
     button->addTouchEventListener(std::move(callback));
     strip->pushBackCustomItem(button);
     return button;
+}
+
+void DecorationScene::reskin(eng::ui::Button* button, const std::string& picture) {
+    // A new picture gives the button that picture's size: it gets its cell's back.
+    const eng::Size cell = button->getContentSize();
+    button->loadTextures(picture, picture);
+    button->setContentSize(cell);
 }
 
 void DecorationScene::glideToStart(eng::ui::ListView* strip) {

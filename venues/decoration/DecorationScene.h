@@ -43,9 +43,12 @@ protected:
     void addBackground(const std::string& picture);
     // An empty strip, bounce on, no scroll bar, added to the layer.
     eng::ui::ListView* addStrip(const StripDef& def);
-    // A picture button (the same picture pressed) tagged `tag`, at the end of `strip`.
+    // A picture button (the same picture pressed) tagged `tag`, at the end of `strip`,
+    // as large as the strip's window with its picture centred.
     eng::ui::Button* addStripButton(eng::ui::ListView* strip, const std::string& picture, int tag,
                                     eng::ui::Widget::TouchCallback callback);
+    // Another picture (the same pressed) for a strip's button, which keeps its cell's size.
+    static void reskin(eng::ui::Button* button, const std::string& picture);
     // Lays the strip out and lets it glide in 5 s, slowing down, from its far end to
     // its start (the top of a vertical strip, the left of a horizontal one).
     static void glideToStart(eng::ui::ListView* strip);

@@ -59,6 +59,7 @@ DesktopBackend::DesktopBackend(DesktopOptions options) : options_(options) {
         options_.width = 1024;
         options_.height = 768;
     }
+    windowed_ = Size(float(options_.width), float(options_.height));
 }
 
 DesktopBackend::~DesktopBackend() {
@@ -198,12 +199,20 @@ bool DesktopBackend::isFullscreen() const { return eng::isFullscreen(window_); }
 void DesktopBackend::toggleFullscreen() {
     if (!window_) return;
     bool on = !isFullscreen();
+    if (on) windowed_ = windowSize();
     if (!setDesktopFullscreen(window_, on)) {
         logPrint(LogPriority::Warn, kEngineLogTag, "full screen refused: %s", SDL_GetError());
         return;
     }
     logPrint(LogPriority::Info, kEngineLogTag, "full screen %s", on ? "on" : "off");
+    // Out of full screen SDL keeps the screen's size until a window manager says
+    // otherwise, and with none it never does: the window is given back its own
+    // size at once (SDL then reports the change, and the renderer draws into a
+    // surface of that size).
+    if (!on && windowed_.width > 0 && windowed_.height > 0 && windowSize() != windowed_)
+        SDL_SetWindowSize(window_, int(windowed_.width), int(windowed_.height));
     syncFrameSize();
+    redraw_ = true;
 }
 
 void DesktopBackend::handleEvent(const SDL_Event& event) {

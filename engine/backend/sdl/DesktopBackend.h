@@ -158,6 +158,7 @@ private:
     bool background_ = false;
     bool quit_ = false;
     bool resizing_ = false;
+    Size windowed_;  // the window's size out of full screen, to go back to
     SDL_Keycode toggleKeyHeld_ = SDLK_UNKNOWN;  // its release is not the game's either
     std::string windowError_;
     Uint64 deadline_ = 0;

@@ -348,6 +348,24 @@ void playKitchen(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_EQ(k.child("Oven_11.png")->tag, 1) << "the grease stays";
     EXPECT_EQ(k.childrenOfType("LayerColor"), 0) << "the celebration comes 1 s later";
 
+    // In that second the finished oven takes no touch: the tray, tapped, shows no
+    // blinking socket, and dragged back in, brings no steamer out.
+    k.up(overX, overY);
+    const Seen placedTray = tray();
+    ASSERT_TRUE(isShown(placedTray));
+    k.tap(*placedTray);
+    k.look();
+    EXPECT_FALSE(isShown(traySocket())) << "a tap on the finished oven's tray showed its socket";
+    EXPECT_EQ(traySocket()->actions, 0) << "the finished oven's socket blinks";
+    k.drag(*tray(), traySocket()->midX(), traySocket()->midY(), 3);
+    k.look();
+    EXPECT_FALSE(shownNow("Oven_6.png")) << "the tray put back brought the steamer out again";
+    EXPECT_FALSE(shownNow("Oven_5.png")) << "the tray put back brought the steamer's head out again";
+    EXPECT_EQ(k.childrenOfType("LayerColor"), 0) << "the celebration comes 1 s after the finish";
+    // The finger goes down again where the steamer waited and rubs on.
+    k.down(steamer->midX(), steamer->midY());
+    k.move(overX, overY);
+
     // ---- one celebration ------------------------------------------------------------------
     k.wait(1.1);
     k.look();

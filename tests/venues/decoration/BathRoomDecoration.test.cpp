@@ -177,15 +177,16 @@ TEST_F(BathRoomStripsTest, GlideToTheirStartInFiveSecondsAndStayWithinTheirEnds)
     // Dragged past either end, a strip springs back to that end.
     const struct {
         eng::ui::ListView* strip;
-        eng::Vec2 towardsEnd;  // a finger movement that brings the far end into view
-    } pulls[] = {{room->categoryStrip, {-900, 0}}, {room->variantStrip, {0, 900}}};
+        eng::Vec2 towardsEnd;  // the way a finger moves to bring the far end into view
+    } pulls[] = {{room->categoryStrip, {-1, 0}}, {room->variantStrip, {0, 1}}};
     for (const auto& p : pulls) {
         const eng::Rect window = p.strip->getClippingRect();
         const eng::Vec2 middle(window.getMidX(), window.getMidY());
-        drag(middle, middle - p.towardsEnd * 0.2f);
+        drag(middle, middle - p.towardsEnd * 180);
         frames(30);
         EXPECT_EQ(p.strip->getScrollOffset(), 0) << "past the start";
-        drag(middle, middle + p.towardsEnd * 2);
+        // Well past the far end, whatever the strip holds.
+        drag(middle, middle + p.towardsEnd * (p.strip->getMaxScroll() + 400));
         frames(30);
         EXPECT_NEAR(p.strip->getScrollOffset(), p.strip->getMaxScroll(), 0.01) << "past the end";
     }

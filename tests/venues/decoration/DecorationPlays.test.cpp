@@ -29,6 +29,32 @@ bool inside(const DumpedNode& n, float x, float y, float margin) {
     return x >= n.box[0] + margin && x <= n.box[2] - margin && y >= n.box[1] + margin && y <= n.box[3] - margin;
 }
 
+// The `count` buttons of the strip showing `image` each fill a cell of `w` x `h`
+// design points (seen under the layer's scale), the picture they show in its middle.
+void expectCells(const DumpedNode& layer, const std::string& image, size_t count, float w, float h) {
+    SCOPED_TRACE("the strip of " + image);
+    const DumpedNode* strip = layer.find([&](const DumpedNode& n) {
+        return n.type == "ListView" && n.find([&](const DumpedNode& b) { return b.image == image; });
+    });
+    ASSERT_NE(strip, nullptr);
+    std::vector<const DumpedNode*> buttons;
+    strip->find([&](const DumpedNode& n) {
+        if (n.type == "Button") buttons.push_back(&n);
+        return false;
+    });
+    EXPECT_EQ(buttons.size(), count);
+    for (const DumpedNode* b : buttons) {
+        SCOPED_TRACE(b->image);
+        EXPECT_NEAR(b->box[2] - b->box[0], w * layer.scaleX, 0.05) << "the cell's width";
+        EXPECT_NEAR(b->box[3] - b->box[1], h * layer.scaleY, 0.05) << "the cell's height";
+        auto pictures = b->childrenWhere([](const DumpedNode& n) { return n.type == "Sprite" && n.visible; });
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->image, b->image);
+        EXPECT_NEAR(pictures[0]->midX(), b->midX(), 0.05) << "the picture is not centred across";
+        EXPECT_NEAR(pictures[0]->midY(), b->midY(), 0.05) << "the picture is not centred up and down";
+    }
+}
+
 // The game in a pipe, opened on one scene.
 class Play {
 public:
@@ -143,6 +169,10 @@ TEST_F(DecorationPlayTest, TheBathroomTriesEveryLookOfEveryFitting) {
     std::vector<std::string> expected;
     for (const auto& f : BathRoomDecoration::kFittings) expected.push_back(std::string(f.name) + "1.png");
     EXPECT_EQ(fittingImages(play.layer(d, name)), expected);
+    // Whatever their pictures' sizes, the categories fill cells of 350 x 180 and the
+    // looks cells of 170 x 380: one of each shows in its panel at a time.
+    expectCells(play.layer(d, name), "Bath_Btn_11.png", 6, 350, 180);
+    expectCells(play.layer(d, name), "BathTub-1.png", 5, 170, 380);
 
     for (int i = 0; i < BathRoomDecoration::kCategories; ++i) {
         const std::string fitting = BathRoomDecoration::kFittings[size_t(i)].name;
@@ -160,6 +190,7 @@ TEST_F(DecorationPlayTest, TheBathroomTriesEveryLookOfEveryFitting) {
             EXPECT_EQ(button->image, fitting + "-" + std::to_string(j + 1) + ".png");
         }
         EXPECT_EQ(fittingImages(layer), expected) << "a category alone changes nothing in the room";
+        expectCells(layer, fitting + "-1.png", 5, 170, 380);  // new pictures, the same cells
 
         for (int j = 0; j < BathRoomDecoration::kVariants; ++j) {
             const std::string look = fitting + "-" + std::to_string(j + 1) + ".png";
@@ -216,6 +247,8 @@ TEST_F(DecorationPlayTest, TheCarTriesEveryBodyAndEveryWheel) {
     tapToggle("car-btn-2.png");
     d = play.dump();
     EXPECT_TRUE(listShowing(play.layer(d, name), "Car_Decore_1.png"));
+    // Whatever their pictures' sizes, the looks fill cells of 170 x 380: one at a time.
+    expectCells(play.layer(d, name), "Car_Decore_1.png", 5, 170, 380);
     EXPECT_FALSE(listShowing(play.layer(d, name), "Car_Decore_6.png"));
     EXPECT_EQ(sprite(play.layer(d, name), "car-btn-1.png").size(), 1u) << "the open look";
 
@@ -234,6 +267,7 @@ TEST_F(DecorationPlayTest, TheCarTriesEveryBodyAndEveryWheel) {
     d = play.dump();
     EXPECT_FALSE(listShowing(play.layer(d, name), "Car_Decore_1.png"));
     EXPECT_TRUE(listShowing(play.layer(d, name), "Car_Decore_6.png"));
+    expectCells(play.layer(d, name), "Car_Decore_6.png", 5, 170, 380);
     for (int k = 1; k <= 5; ++k) {
         ASSERT_TRUE(play.chooseInStrip(name, "Car_Decore_" + std::to_string(k + 5) + ".png")) << "wheel " << k;
         d = play.dump();
