@@ -14,7 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/venues/cleaning/VenueTest.h"
-#include "venues/cleaning/BathRoom.h"
+#include "venues/bathroom/BathRoom.h"
 
 using venuetest::LogCapture;
 

@@ -2,7 +2,7 @@
 // drawn against the finger, what a lifted finger leaves behind, and that a
 // finished station cannot be taken up again.
 
-#include "venues/cleaning/Garage.h"
+#include "venues/garage/Garage.h"
 
 #include <cmath>
 #include <string>

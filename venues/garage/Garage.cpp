@@ -1,4 +1,4 @@
-#include "venues/cleaning/Garage.h"
+#include "venues/garage/Garage.h"
 
 #include "core/GameController.h"
 #include "core/SceneIds.h"

@@ -1,4 +1,4 @@
-#include "venues/cleaning/Swiming.h"
+#include "venues/tables/Swiming.h"
 
 #include "frame/SettingsPanel.h"
 

@@ -7,8 +7,8 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "venues/cleaning/Kitchen.h"
-#include "venues/cleaning/KitchenLayout.h"
+#include "venues/kitchen/Kitchen.h"
+#include "venues/kitchen/KitchenLayout.h"
 #include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;

@@ -5,7 +5,7 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "venues/cleaning/BathRoom.h"
+#include "venues/bathroom/BathRoom.h"
 #include "venues/cleaning/RoomSteps.h"
 
 using namespace bath;

@@ -1,4 +1,4 @@
-#include "venues/cleaning/AiroPlane.h"
+#include "venues/aeroplane/AiroPlane.h"
 
 #include <cstdio>
 

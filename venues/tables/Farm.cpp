@@ -1,4 +1,4 @@
-#include "venues/cleaning/Farm.h"
+#include "venues/tables/Farm.h"
 
 #include "frame/SettingsPanel.h"
 

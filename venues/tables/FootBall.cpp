@@ -1,4 +1,4 @@
-#include "venues/cleaning/FootBall.h"
+#include "venues/tables/FootBall.h"
 
 #include "frame/SettingsPanel.h"
 

@@ -1,4 +1,4 @@
-#include "venues/cleaning/PlayGround.h"
+#include "venues/tables/PlayGround.h"
 
 #include "frame/SettingsPanel.h"
 

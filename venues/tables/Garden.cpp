@@ -1,4 +1,4 @@
-#include "venues/cleaning/Garden.h"
+#include "venues/tables/Garden.h"
 
 #include "frame/SettingsPanel.h"
 

@@ -1,4 +1,4 @@
-#include "venues/cleaning/BathRoom.h"
+#include "venues/bathroom/BathRoom.h"
 
 #include <cstdio>
 #include <string>

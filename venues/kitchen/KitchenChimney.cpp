@@ -5,8 +5,8 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
-#include "venues/cleaning/Kitchen.h"
-#include "venues/cleaning/KitchenLayout.h"
+#include "venues/kitchen/Kitchen.h"
+#include "venues/kitchen/KitchenLayout.h"
 #include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;

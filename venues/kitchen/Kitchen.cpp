@@ -1,4 +1,4 @@
-#include "venues/cleaning/Kitchen.h"
+#include "venues/kitchen/Kitchen.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -8,7 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
-#include "venues/cleaning/KitchenLayout.h"
+#include "venues/kitchen/KitchenLayout.h"
 #include "venues/cleaning/RoomSteps.h"
 
 Kitchen* Kitchen::create() { return eng::makeAutoreleased<Kitchen>(); }

@@ -1,4 +1,4 @@
-#include "venues/cleaning/Cricket.h"
+#include "venues/tables/Cricket.h"
 
 #include "engine/scene/Sprite.h"
 #include "frame/SettingsPanel.h"

@@ -1,4 +1,4 @@
-#include "venues/cleaning/BedRoom.h"
+#include "venues/tables/BedRoom.h"
 
 #include "frame/SettingsPanel.h"
 

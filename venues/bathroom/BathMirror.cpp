@@ -3,7 +3,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
-#include "venues/cleaning/BathRoom.h"
+#include "venues/bathroom/BathRoom.h"
 #include "venues/cleaning/RoomSteps.h"
 
 using namespace bath;

@@ -1,4 +1,4 @@
-#include "venues/cleaning/Gym.h"
+#include "venues/tables/Gym.h"
 
 #include "core/SceneIds.h"
 #include "frame/SettingsPanel.h"

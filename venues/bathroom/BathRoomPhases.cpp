@@ -10,7 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
-#include "venues/cleaning/BathRoom.h"
+#include "venues/bathroom/BathRoom.h"
 #include "venues/cleaning/BinMoves.h"
 #include "venues/cleaning/RoomSteps.h"
 

@@ -1,4 +1,4 @@
-#include "venues/cleaning/BasketBall.h"
+#include "venues/tables/BasketBall.h"
 
 #include "frame/SettingsPanel.h"
 

@@ -1,4 +1,4 @@
-#include "venues/cleaning/Theater.h"
+#include "venues/tables/Theater.h"
 
 #include "core/SceneIds.h"
 #include "frame/SettingsPanel.h"
