@@ -84,7 +84,7 @@ void ToolBarVenue::onFingerMove(eng::Touch* touch) {
     const eng::Sprite* area = p.scrubBox ? p.scrubBox : p.tool;
     for (eng::Sprite* patch : p.patches) {
         if (area->getBoundingBox().intersectsRect(patch->getBoundingBox()) &&
-            cleaning::stepOpacity(*patch, p.rule.step) == cleaning::StepResult::Finishes)
+            cleaning::stepOpacity(*patch, p.rule.step) == cleaning::Rub::Finished)
             finishPatch(p, patch);
         // The phase ends once: the rest of this move and of the drag do nothing.
         if (everyPatchFinished(p)) {

@@ -12,6 +12,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
+#include "venues/cleaning/RubStep.h"
 #include "venues/cleaning/VenueDef.h"
 
 using cleaning::At;
@@ -118,7 +119,6 @@ const StationDef kStations[Garage::kStationCount] = {
 constexpr float kRollSeconds = 3;
 constexpr float kRollDegrees = 1080;
 constexpr float kBarShowsAfter = 3.2f;
-constexpr int kRubStep = 2;
 constexpr float kSpinSeconds = 2;
 constexpr unsigned kSpinTurns = 4294967295u;
 
@@ -315,12 +315,7 @@ void Garage::onTouchMoved(eng::Touch* touch, eng::Event*) {
 void Garage::rubDirt(Station s) {
     eng::Sprite* dirt = dirtOf(s);
     if (!dirt || !tools_[s]->getBoundingBox().intersectsRect(dirt->getBoundingBox())) return;
-    const uint8_t opacity = dirt->getOpacity();
-    if (opacity > 1) {
-        dirt->setOpacity(uint8_t(opacity - kRubStep));
-    } else if (opacity == 1) {
-        finishStation(s);
-    }
+    if (cleaning::stepOpacity(*dirt, cleaning::kRubStep) == cleaning::Rub::Finished) finishStation(s);
 }
 
 void Garage::fillBar(Station s) {
