@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
+#include "frame/Bursts.h"
 #include "venues/cleaning/CleaningVenue.h"
 #include "venues/cleaning/RoomSteps.h"
 
@@ -123,12 +124,8 @@ void BathRoom::buildRoom() {
     room_.vacuumBox = add("CloseNormal.png", room_.vacuum->getPosition() - eng::Vec2(300, 40));
     for (eng::Sprite* box : {room_.b36Box, room_.b35Box, room_.b44Box, room_.vacuumBox}) box->setOpacity(0);
 
-    room_.phaseBurst = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-    addChild(room_.phaseBurst, 500);
-    room_.phaseBurst->stopSystem();
-    room_.toolBurst = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(room_.toolBurst, 500);
-    room_.toolBurst->stopSystem();
+    room_.phaseBurst = addBurst(this, Burst::PhaseComplete, 500);
+    room_.toolBurst = addBurst(this, Burst::ToolComplete, 500);
     room_.nextArrow = add("Setting_Back.png", {w - 60, h - 60}, 300);
     room_.nextArrow->setRotation(180);
 

@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
+#include "frame/Bursts.h"
 
 using cleaning::ToolSlot;
 
@@ -194,12 +195,8 @@ void CleaningVenue::addFixtures() {
     hintHand_->setScale(0.6f);
     if (!litter_.empty()) startHintLoop(size_t(hint_index));
 
-    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(toolBurst_, def_.emitterZ);
-    toolBurst_->stopSystem();
-    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-    addChild(phaseBurst_, def_.emitterZ);
-    phaseBurst_->stopSystem();
+    toolBurst_ = addBurst(this, Burst::ToolComplete, def_.emitterZ);
+    phaseBurst_ = addBurst(this, Burst::PhaseComplete, def_.emitterZ);
 
     // A place without litter starts with its first tool.
     if (litter_.empty()) endLitterPhase();

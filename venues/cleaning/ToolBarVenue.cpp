@@ -10,18 +10,15 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
+#include "frame/Bursts.h"
 
 using cleaning::ToolBarPhase;
 
 void ToolBarVenue::readVisibleArea() { visible_ = ::visibleSize(); }
 
 void ToolBarVenue::addBursts(int z) {
-    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(toolBurst_, z);
-    toolBurst_->stopSystem();
-    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-    addChild(phaseBurst_, z);
-    phaseBurst_->stopSystem();
+    toolBurst_ = addBurst(this, Burst::ToolComplete, z);
+    phaseBurst_ = addBurst(this, Burst::PhaseComplete, z);
 }
 
 void ToolBarVenue::listenForTouches() {

@@ -12,6 +12,7 @@
 #include "engine/ui/ProgressTimer.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
+#include "frame/Bursts.h"
 #include "venues/cleaning/RubStep.h"
 #include "venues/cleaning/VenueDef.h"
 
@@ -224,12 +225,8 @@ void Garage::addProgressBar() {
     progressBar_->setScale(0);
     addChild(progressBar_, 0);
 
-    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(toolBurst_, 500);
-    toolBurst_->stopSystem();
-    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-    addChild(phaseBurst_, 500);
-    phaseBurst_->stopSystem();
+    toolBurst_ = addBurst(this, Burst::ToolComplete, 500);
+    phaseBurst_ = addBurst(this, Burst::PhaseComplete, 500);
 }
 
 // ---- buttons ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
+#include "frame/Bursts.h"
 #include "venues/kitchen/KitchenLayout.h"
 #include "venues/cleaning/RoomSteps.h"
 
@@ -24,12 +25,8 @@ bool Kitchen::init() {
     buildSink();
     buildChimney();
     buildOven();
-    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(toolBurst_, 500);
-    toolBurst_->stopSystem();
-    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-    addChild(phaseBurst_, 500);
-    phaseBurst_->stopSystem();
+    toolBurst_ = addBurst(this, Burst::ToolComplete, 500);
+    phaseBurst_ = addBurst(this, Burst::PhaseComplete, 500);
 
     listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
                       [this](eng::Touch* t) { onFingerUp(t); });
