@@ -37,6 +37,15 @@ bool leaveIfBackConfirmed(const std::function<eng::Scene*()>& destination) {
 
 void SceneFrame::beginFrame() { setAnchorPoint({0.5f, 1.0f}); }
 
+void SceneFrame::finishFrame(const FrameLayout& layout, Setting_Playarea* panel) {
+    SceneFrameConfig config;
+    config.back = layout.back;
+    config.moreGamesAt = designPoint(layout.moreGames.x, layout.moreGames.y);
+    config.rateUsAt = designPoint(layout.rateUs.x, layout.rateUs.y);
+    config.panel = panel;
+    finishFrame(config);
+}
+
 void SceneFrame::finishFrame(const SceneFrameConfig& config) {
     config_ = config;
 

@@ -37,6 +37,15 @@ struct SceneFrameConfig {
     Setting_Playarea* panel = nullptr;
 };
 
+// A scene's frame as data: where its back key leads and where its two buttons
+// stand in the 1024 x 768 composition (placed with designPoint when the scene is
+// built). Each scene states its own as a constant and hands it to finishFrame.
+struct FrameLayout {
+    SceneFrameConfig::BackKey back = SceneFrameConfig::BackKey::ToLevelScreen;
+    eng::Vec2 moreGames;
+    eng::Vec2 rateUs;
+};
+
 class SceneFrame : public eng::Layer {
 public:
     // Banner adaptation.
@@ -64,6 +73,8 @@ protected:
     void beginFrame();
     // Near the end of the build: key listeners, delay_5_second, the two buttons.
     void finishFrame(const SceneFrameConfig& config);
+    // The same from a scene's layout, with its settings panel (nullptr where there is none).
+    void finishFrame(const FrameLayout& layout, Setting_Playarea* panel);
     // One finger at a time on this layer: finger-down (its answer claims the
     // touch), moves and finger-up. A cancelled touch is not handled.
     void listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,

@@ -35,6 +35,9 @@ std::string numbered(const char* pattern, int n) {
 
 AiroPlane* AiroPlane::create() { return eng::makeAutoreleased<AiroPlane>(); }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 351}, {60, 203}};
+
 bool AiroPlane::init() {
     if (!SceneFrame::init()) return false;
     setName("AiroPlane");
@@ -80,12 +83,7 @@ bool AiroPlane::init() {
     tablePhases();
     listenForTouches();
 
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
-    frame.moreGamesAt = designPoint(60, 351);
-    frame.rateUsAt = designPoint(60, 203);
-    frame.panel = panel;
-    finishFrame(frame);
+    finishFrame(kFrame, panel);
     return true;
 }
 

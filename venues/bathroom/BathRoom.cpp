@@ -38,6 +38,9 @@ std::string numbered(const char* pattern, int n) {
 
 BathRoom* BathRoom::create() { return createVenue<BathRoom>(); }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 80}, {180, 80}};
+
 bool BathRoom::init() {
     if (!SceneFrame::init()) return false;
     setName(kName);
@@ -58,12 +61,7 @@ bool BathRoom::init() {
     listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { onFingerUp(t); };
     eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
-    frame.moreGamesAt = designPoint(60, 80);
-    frame.rateUsAt = designPoint(180, 80);
-    frame.panel = panel_;
-    finishFrame(frame);
+    finishFrame(kFrame, panel_);
     return true;
 }
 

@@ -68,12 +68,7 @@ bool CleaningVenue::init() {
     listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
                       [this](eng::Touch* t) { onFingerUp(t); });
 
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
-    frame.moreGamesAt = designPoint(def_.moreGamesAt.x, def_.moreGamesAt.y);
-    frame.rateUsAt = designPoint(def_.rateUsAt.x, def_.rateUsAt.y);
-    frame.panel = panel;
-    finishFrame(frame);
+    finishFrame({SceneFrameConfig::BackKey::ToLevelScreen, def_.moreGamesAt, def_.rateUsAt}, panel);
     return true;
 }
 

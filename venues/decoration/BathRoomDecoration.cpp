@@ -39,6 +39,9 @@ std::string BathRoomDecoration::variantButtonPicture(int category, int k) {
     return eng::formatString("%s-%d.png", kFittings[size_t(category)].name, k);
 }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 80}, {180, 80}};
+
 bool BathRoomDecoration::init() {
     if (!eng::Layer::init()) return false;
     setName(kName);
@@ -88,11 +91,7 @@ bool BathRoomDecoration::init() {
     glideToStart(variantStrip);
 
     listenForTouches();
-    SceneFrameConfig frame;
-    frame.moreGamesAt = designPoint(60, 80);
-    frame.rateUsAt = designPoint(180, 80);
-    frame.panel = setting_BathRoomDecoration;
-    finishFrame(frame);
+    finishFrame(kFrame, setting_BathRoomDecoration);
     return true;
 }
 

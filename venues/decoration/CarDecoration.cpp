@@ -30,6 +30,9 @@ eng::Scene* CarDecoration::createScene() { return sceneWithLayer<CarDecoration>(
 
 CarDecoration* CarDecoration::create() { return eng::makeAutoreleased<CarDecoration>(); }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 526.00037f}, {60, 426.00037f}};
+
 bool CarDecoration::init() {
     if (!eng::Layer::init()) return false;
     setName(kName);
@@ -66,11 +69,7 @@ bool CarDecoration::init() {
     }
 
     listenForTouches();
-    SceneFrameConfig frame;
-    frame.moreGamesAt = designPoint(60, 526.00037f);
-    frame.rateUsAt = designPoint(60, 426.00037f);
-    frame.panel = setting_CarDecoration;
-    finishFrame(frame);
+    finishFrame(kFrame, setting_CarDecoration);
     return true;
 }
 

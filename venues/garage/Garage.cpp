@@ -146,6 +146,9 @@ void show(eng::Node* node, eng::Vec2 at) {
 
 } // namespace
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 548.000366f}, {60, 448.000366f}};
+
 bool Garage::init() {
     if (!SceneFrame::init()) return false;
     setName("Garage");
@@ -162,12 +165,7 @@ bool Garage::init() {
 
     setTouchEnabled(true);
 
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
-    frame.moreGamesAt = designPoint(60, 548.000366f);
-    frame.rateUsAt = designPoint(60, 448.000366f);
-    frame.panel = panel_;
-    finishFrame(frame);
+    finishFrame(kFrame, panel_);
     return true;
 }
 

@@ -14,6 +14,9 @@
 
 Kitchen* Kitchen::create() { return eng::makeAutoreleased<Kitchen>(); }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 522.9999f}, {60, 400.99988f}};
+
 bool Kitchen::init() {
     if (!SceneFrame::init()) return false;
     setName("Kitchen");
@@ -31,12 +34,7 @@ bool Kitchen::init() {
     listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
                       [this](eng::Touch* t) { onFingerUp(t); });
 
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
-    frame.moreGamesAt = designPoint(60, 522.9999f);
-    frame.rateUsAt = designPoint(60, 400.99988f);
-    frame.panel = panel;
-    finishFrame(frame);
+    finishFrame(kFrame, panel);
     return true;
 }
 
