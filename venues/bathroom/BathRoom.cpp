@@ -55,11 +55,11 @@ bool BathRoom::init() {
     buildTub();
     buildDoors();
 
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { onFingerMove(t); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event*) { onFingerUp(t); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                       .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                       .up = [this](eng::Vec2) { onFingerUp(); },
+                       .downLog = "onTouchBegan touchLoc Vec2= %f, %f",
+                       .downLogAfter = true});
 
     finishFrame(kFrame, panel_);
     return true;
@@ -153,13 +153,10 @@ void BathRoom::buildDoors() {
 // Every test runs, in this order, with no early exit: a later hit decides what
 // the finger holds. Every box test uses the finger in the layer's own frame and
 // skips nodes at scale 0 (parked tools, closed views).
-bool BathRoom::onFingerDown(eng::Touch* touch) {
-    const eng::Vec2 location = touch->getLocation();
-    const eng::Vec2 at = toLayer(location);
+bool BathRoom::onFingerDown(eng::Vec2 at) {
     touch_state = kIdle;
     tapNextArrow(at);
     pickTub(at);
-    eng::logPrint(eng::LogPriority::Debug, kName, "onTouchBegan touchLoc Vec2= %f, %f", location.x, location.y);
     for (const roomsteps::TapZone* door : {&toiletDoor_, &mirrorDoor_, &sinkDoor_}) roomsteps::openTapped(*door, at);
     pickSinkTools(at, false);
     pickMirrorTools(at, false);
@@ -180,8 +177,7 @@ void BathRoom::tapNextArrow(eng::Vec2 at) {
     GameController::getInstance()->createScene(kSceneBathRoomDecoration, 0, 0);
 }
 
-void BathRoom::onFingerMove(eng::Touch* touch) {
-    const eng::Vec2 at = toLayer(touch->getLocation());
+void BathRoom::onFingerMove(eng::Vec2 at) {
     if (touch_state >= 0 && touch_state < kLitterCount) {
         dragLitter(touch_state, at);
         return;
@@ -208,7 +204,7 @@ void BathRoom::onFingerMove(eng::Touch* touch) {
     }
 }
 
-void BathRoom::onFingerUp(eng::Touch*) {
+void BathRoom::onFingerUp() {
     const int held = touch_state;
     touch_state = kIdle;
     if (held >= 0 && held < kLitterCount) {

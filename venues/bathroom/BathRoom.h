@@ -181,9 +181,9 @@ private:
     void buildTub();
 
     // touch dispatch (BathRoom.cpp)
-    bool onFingerDown(eng::Touch* touch);
-    void onFingerMove(eng::Touch* touch);
-    void onFingerUp(eng::Touch* touch);
+    bool onFingerDown(eng::Vec2 at);
+    void onFingerMove(eng::Vec2 at);
+    void onFingerUp();
     void tapNextArrow(eng::Vec2 at);
 
     // the room (BathRoomPhases.cpp)

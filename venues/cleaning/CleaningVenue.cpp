@@ -65,8 +65,13 @@ bool CleaningVenue::init() {
     addFixtures();
     addSiblingArrow();
 
-    listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
-                      [this](eng::Touch* t) { onFingerUp(t); });
+    OneFinger finger{.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                     .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                     .up = [this](eng::Vec2) { onFingerUp(); },
+                     .logTag = def_.name};
+    if (def_.logTouchDown) finger.downLog = "onTouchBegan touchLoc Vec2= %f, %f";
+    if (def_.positionLog.enabled) finger.sayOnUp = [this](eng::Vec2 location) { logReleasePosition(location); };
+    listenToOneFinger(std::move(finger));
 
     finishFrame({SceneFrameConfig::BackKey::ToLevelScreen, def_.moreGamesAt, def_.rateUsAt}, panel);
     return true;
@@ -205,11 +210,7 @@ void CleaningVenue::addSiblingArrow() {
 
 // ---- touch dispatch ---------------------------------------------------------
 
-bool CleaningVenue::onFingerDown(eng::Touch* touch) {
-    eng::Vec2 location = touch->getLocation();
-    if (def_.logTouchDown)
-        eng::logPrint(eng::LogPriority::Debug, def_.name, "onTouchBegan touchLoc Vec2= %f, %f", location.x, location.y);
-    eng::Vec2 at = toLayer(location);
+bool CleaningVenue::onFingerDown(eng::Vec2 at) {
     // The new place only replaces this one at the start of the next frame, so the
     // rest of this touch still runs here.
     if (sibling_ && sibling_->getBoundingBox().containsPoint(at))
@@ -225,8 +226,7 @@ int CleaningVenue::toolHeld() const {
     return -1;
 }
 
-void CleaningVenue::onFingerMove(eng::Touch* touch) {
-    eng::Vec2 at = toLayer(touch->getLocation());
+void CleaningVenue::onFingerMove(eng::Vec2 at) {
     if (touch_state >= 0 && size_t(touch_state) < litter_.size()) {
         dragLitter(at);
     } else if (int s = toolHeld(); s >= 0) {
@@ -234,8 +234,7 @@ void CleaningVenue::onFingerMove(eng::Touch* touch) {
     }
 }
 
-void CleaningVenue::onFingerUp(eng::Touch* touch) {
-    if (def_.positionLog.enabled) logReleasePosition(touch->getLocation());
+void CleaningVenue::onFingerUp() {
     if (touch_state >= 0 && size_t(touch_state) < litter_.size()) {
         releaseLitter(size_t(touch_state));
     } else if (int s = toolHeld(); s >= 0) {

@@ -22,12 +22,11 @@ void ToolBarVenue::addBursts(int z) {
 }
 
 void ToolBarVenue::listenForTouches() {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { onFingerMove(t); };
-    listener->onTouchEnded = [this](eng::Touch*, eng::Event*) { onFingerLifted(); };
-    listener->onTouchCancelled = [this](eng::Touch*, eng::Event*) { onFingerLifted(); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                       .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                       .up = [this](eng::Vec2) { onFingerLifted(); },
+                       .cancelled = [this](eng::Vec2) { onFingerLifted(); },
+                       .downLog = touchLogLine});
 }
 
 eng::Node* ToolBarVenue::doneMarkOf(size_t i) const {
@@ -45,13 +44,11 @@ bool ToolBarVenue::phaseOpen(size_t i) const {
 
 // The buttons are tried in bar order and the first open one under the finger
 // decides; a button out of turn is ignored without a word.
-bool ToolBarVenue::onFingerDown(eng::Touch* touch) {
-    const eng::Vec2 location = touch->getLocation();
-    eng::logPrint(eng::LogPriority::Debug, getName().c_str(), touchLogLine, location.x, location.y);
+bool ToolBarVenue::onFingerDown(eng::Vec2 at) {
     for (size_t i = 0; i < phases_.size(); ++i) {
         // A node squashed to scale 0 covers no point, so nothing hidden is ever hit.
-        if (phases_[i].button->containsScenePoint(location) && phaseOpen(i)) {
-            press(i, toLayer(location));
+        if (phases_[i].button->containsScenePoint(convertToWorldSpace(at)) && phaseOpen(i)) {
+            press(i, at);
             break;
         }
     }
@@ -67,11 +64,10 @@ void ToolBarVenue::press(size_t i, eng::Vec2 at) {
     touch_state = int(i);
 }
 
-void ToolBarVenue::onFingerMove(eng::Touch* touch) {
+void ToolBarVenue::onFingerMove(eng::Vec2 at) {
     if (touch_state < 0 || size_t(touch_state) >= phases_.size()) return;
     const size_t i = size_t(touch_state);
     const ToolBarPhase& p = phases_[i];
-    const eng::Vec2 at = toLayer(touch->getLocation());
     p.tool->setPosition(at + p.toolFromFinger);
     p.tool->setLocalZOrder(10);
     if (p.scrubBox) {

@@ -97,8 +97,8 @@ protected:
     const char* touchLogLine = "onTouchBegan touchLoc Vec2= %f, %f";
 
 private:
-    bool onFingerDown(eng::Touch* touch);
-    void onFingerMove(eng::Touch* touch);
+    bool onFingerDown(eng::Vec2 at);
+    void onFingerMove(eng::Vec2 at);
     void onFingerLifted();
     void press(size_t i, eng::Vec2 at);
     void finishPatch(const cleaning::ToolBarPhase& phase, eng::Sprite* patch);

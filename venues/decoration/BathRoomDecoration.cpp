@@ -90,7 +90,10 @@ bool BathRoomDecoration::init() {
     glideToStart(categoryStrip);
     glideToStart(variantStrip);
 
-    listenForTouches();
+    // The layer's own finger only says where it came down and keeps the touch.
+    listenToOneFinger({.down = [](eng::Vec2) { return true; },
+                       .logTag = kName,
+                       .downLog = "onTouchBegan touchLoc Vec2= %f, %f"});
     finishFrame(kFrame, setting_BathRoomDecoration);
     return true;
 }
@@ -117,8 +120,3 @@ void BathRoomDecoration::SideItemUse(eng::Ref* sender, eng::ui::TouchEventType t
     toolCompleteBurst->resetSystem();
 }
 
-bool BathRoomDecoration::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    const eng::Vec2 at = touch->getLocation();
-    eng::logPrint(eng::LogPriority::Debug, kName, "onTouchBegan touchLoc Vec2= %f, %f", at.x, at.y);
-    return true;
-}

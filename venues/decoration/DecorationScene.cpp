@@ -65,11 +65,3 @@ void DecorationScene::glideToStart(eng::ui::ListView* strip) {
 
 eng::ParticleSystem* DecorationScene::addBurst() { return ::addBurst(this, Burst::ToolComplete, 50); }
 
-void DecorationScene::listenForTouches() {
-    touchListener = eng::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener, this);
-}

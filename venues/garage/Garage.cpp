@@ -163,7 +163,11 @@ bool Garage::init() {
     addProgressBar();
     eng::logPrint(eng::LogPriority::Debug, kTag, "garage 10");
 
-    setTouchEnabled(true);
+    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                       .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                       .up = [this](eng::Vec2 at) { onFingerUp(at); },
+                       .logTag = kTag,
+                       .upLog = "onTouchended touchLoc Vec2= %f, %f"});
 
     finishFrame(kFrame, panel_);
     return true;
@@ -258,9 +262,7 @@ eng::Sprite* Garage::dirtOf(Station s) const {
     }
 }
 
-bool Garage::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    // Boxes and held tools live in the layer, which the banner keeps scaled.
-    const eng::Vec2 at = toLayer(touch->getLocation());
+bool Garage::onFingerDown(eng::Vec2 at) {
     lastTouch_ = at;
     // The next scene only replaces this one at the start of the next frame.
     if (tapHits(nextArrow_, at) && tools_[Polisher]->getTag() == 1)
@@ -293,8 +295,7 @@ void Garage::pickStation(Station s, eng::Vec2 at) {
     }
 }
 
-void Garage::onTouchMoved(eng::Touch* touch, eng::Event*) {
-    const eng::Vec2 at = toLayer(touch->getLocation());
+void Garage::onFingerMove(eng::Vec2 at) {
     lastTouch_ = at;
     if (touch_state < 0 || touch_state >= kStationCount) return;
     const Station s = Station(touch_state);
@@ -394,9 +395,7 @@ void Garage::putToolAway(Station s) {
     }
 }
 
-void Garage::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    const eng::Vec2 location = touch->getLocation();
-    lastTouch_ = toLayer(location);
+void Garage::onFingerUp(eng::Vec2 at) {
+    lastTouch_ = at;
     if (touch_state >= 0 && touch_state < kStationCount) putToolAway(Station(touch_state));
-    eng::logPrint(eng::LogPriority::Debug, kTag, "onTouchended touchLoc Vec2= %f, %f", location.x, location.y);
 }

@@ -63,12 +63,12 @@ public:
     eng::ParticleSystem* phaseCompleteBurst() const { return phaseBurst_; }
     bool completionShown() const { return overlayLayer != nullptr; }
 
-    // One finger at a time; a cancelled touch leaves the tool where it was.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-
 private:
+    // One finger at a time; a cancelled touch leaves the tool where it was.
+    bool onFingerDown(eng::Vec2 at);
+    void onFingerMove(eng::Vec2 at);
+    void onFingerUp(eng::Vec2 at);
+
     // building
     void addBackground();
     void addStations();

@@ -31,8 +31,10 @@ bool Kitchen::init() {
     toolBurst_ = addBurst(this, Burst::ToolComplete, 500);
     phaseBurst_ = addBurst(this, Burst::PhaseComplete, 500);
 
-    listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
-                      [this](eng::Touch* t) { onFingerUp(t); });
+    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                       .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                       .up = [this](eng::Vec2) { onFingerUp(); },
+                       .downLog = "onTouchBegan touchLoc Vec2= %f, %f"});
 
     finishFrame(kFrame, panel);
     return true;
@@ -42,11 +44,8 @@ bool Kitchen::init() {
 // Every test runs on every finger-down, in the order the kitchen is played; where
 // two hit, the later one decides what the finger holds.
 
-bool Kitchen::onFingerDown(eng::Touch* touch) {
-    eng::Vec2 location = touch->getLocation();
-    eng::logPrint(eng::LogPriority::Debug, "Kitchen", "onTouchBegan touchLoc Vec2= %f, %f", location.x, location.y);
+bool Kitchen::onFingerDown(eng::Vec2 at) {
     touch_state = kIdle;
-    eng::Vec2 at = toLayer(location);
     pickRoomTools(at);
     tapSink(at);
     tapChimney(at);
@@ -54,8 +53,7 @@ bool Kitchen::onFingerDown(eng::Touch* touch) {
     return true;
 }
 
-void Kitchen::onFingerMove(eng::Touch* touch) {
-    eng::Vec2 at = toLayer(touch->getLocation());
+void Kitchen::onFingerMove(eng::Vec2 at) {
     switch (touch_state) {
     case kSpray:
     case kSponge:
@@ -74,7 +72,7 @@ void Kitchen::onFingerMove(eng::Touch* touch) {
 
 // The close-ups' tools go back where they waited and leave touch_state alone:
 // the next finger-down starts from idle anyway.
-void Kitchen::onFingerUp(eng::Touch*) {
+void Kitchen::onFingerUp() {
     using namespace kitchen;
     switch (touch_state) {
     case kSpray:

@@ -127,9 +127,9 @@ private:
     void buildOven();
 
     // touch dispatch
-    bool onFingerDown(eng::Touch* touch);
-    void onFingerMove(eng::Touch* touch);
-    void onFingerUp(eng::Touch* touch);
+    bool onFingerDown(eng::Vec2 at);
+    void onFingerMove(eng::Vec2 at);
+    void onFingerUp();
 
     // the room view (KitchenRoom.cpp)
     void pickRoomTools(eng::Vec2 at);
