@@ -130,22 +130,18 @@ void BathRoom::buildRoom() {
     startHandLoop();
 }
 
-// Each close-up opens when the one before it is done and it is not done itself.
-// The bathtub's fixture overlaps the bathtub's tools, so a finished bottle also
-// closes the way in.
+// The close-ups in their order, once the wollyball has taken the last grime of
+// the room: each opens when the one before has led on and never twice. The
+// toilet leads on as soon as its bottle is poured (so does its door shut); the
+// sink and the bathtub are shut by a poured bottle as well as by their end, as
+// their fixtures overlap their own tools.
 void BathRoom::buildDoors() {
-    toiletDoor_ = {room_.fixtures[4], [this] { return room_.wollyball->getTag() == 1 && toilet_.bottle->getTag() != 1; },
-                   [this] { openToilet(); }};
-    mirrorDoor_ = {room_.fixtures[5], [this] { return toilet_.bottle->getTag() == 1 && mirror_.glass->getTag() != 1; },
-                   [this] { openMirror(); }};
-    sinkDoor_ = {room_.fixtures[6],
-                 [this] {
-                     return mirror_.glass->getTag() == 1 && sink_.tap->getTag() != 1 && sink_.bottle->getTag() != 1;
-                 },
-                 [this] { openSink(); }};
-    tubDoor_ = {room_.fixtures[2],
-                [this] { return sink_.tap->getTag() == 1 && tub_.markerB->getTag() != 1 && tub_.bottle->getTag() != 1; },
-                [this] { openTub(); }};
+    closeUps_ = CloseUps([this] { return room_.wollyball->getTag() == 1; },
+                         {{"toilet", room_.fixtures[4], {toilet_.bottle}, toilet_.bottle, [this] { openToilet(); }},
+                          {"mirror", room_.fixtures[5], {mirror_.glass}, mirror_.glass, [this] { openMirror(); }},
+                          {"sink", room_.fixtures[6], {sink_.tap, sink_.bottle}, sink_.tap, [this] { openSink(); }},
+                          {"bathtub", room_.fixtures[2], {tub_.markerB, tub_.bottle}, tub_.markerA,
+                           [this] { openTub(); }}});
 }
 
 // ---- touch dispatch ---------------------------------------------------------
@@ -157,7 +153,7 @@ bool BathRoom::onFingerDown(eng::Vec2 at) {
     touch_state = kIdle;
     tapNextArrow(at);
     pickTub(at);
-    for (const roomsteps::TapZone* door : {&toiletDoor_, &mirrorDoor_, &sinkDoor_}) roomsteps::openTapped(*door, at);
+    for (size_t view : {kToiletView, kMirrorView, kSinkView}) closeUps_.tap(view, at);
     pickSinkTools(at, false);
     pickMirrorTools(at, false);
     pickToiletTools(at);

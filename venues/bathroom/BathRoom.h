@@ -5,7 +5,8 @@
 // the spray onto the pulsing marker, B44 on the stains, the wollyball on the
 // grime), then four close-ups of the toilet, mirror, sink and bathtub, built with
 // the scene at scale 0 and opened by tapping their fixture in the room. The order
-// is kept only by tags: a step is open when its predecessor's sprite carries tag 1.
+// of the room's steps is kept by tags: a step is open when its predecessor's
+// sprite carries tag 1; the close-ups' order and gates are a table (CloseUps).
 // After the bathtub the next arrow leads to the decoration of the bathroom.
 //
 // The work is split by phase: BathRoom.cpp builds the room and dispatches the
@@ -20,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "frame/SceneFrame.h"
 #include "frame/SceneWithLayer.h"
+#include "venues/cleaning/CloseUps.h"
 #include "venues/cleaning/RoomSteps.h"
 
 namespace eng {
@@ -219,7 +221,7 @@ private:
     void dragSink(eng::Vec2 at);
     void pickTub(eng::Vec2 at);
     void dragTub(eng::Vec2 at);
-    // The fixtures that open the close-ups, each with the gate of its turn.
+    // The close-ups' table: the fixture that opens each, in the order they come.
     void buildDoors();
     void openToilet();
     void openMirror();
@@ -232,7 +234,9 @@ private:
     bath::Mirror mirror_;
     bath::Sink sink_;
     bath::Tub tub_;
-    roomsteps::TapZone toiletDoor_, mirrorDoor_, sinkDoor_, tubDoor_;
+    // The close-ups' order and gates, and each one's row in it.
+    CloseUps closeUps_;
+    static constexpr size_t kToiletView = 0, kMirrorView = 1, kSinkView = 2, kTubView = 3;
     eng::Size visible_;
     Setting_Playarea* panel_ = nullptr;
 

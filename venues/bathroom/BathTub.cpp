@@ -33,7 +33,7 @@ void BathRoom::buildTub() {
 
 // The fixture, the two tools and the two second markers, in that order.
 void BathRoom::pickTub(eng::Vec2 at) {
-    roomsteps::openTapped(tubDoor_, at);
+    closeUps_.tap(kTubView, at);
     if (touches(tub_.bottle, at) && tub_.bottle->getTag() != 1) {
         eng::Sprite* marker = room_.marker;
         marker->setLocalZOrder(42);

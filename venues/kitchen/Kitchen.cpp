@@ -28,6 +28,7 @@ bool Kitchen::init() {
     buildSink();
     buildChimney();
     buildOven();
+    buildDoors();
     toolBurst_ = addBurst(this, Burst::ToolComplete, 500);
     phaseBurst_ = addBurst(this, Burst::PhaseComplete, 500);
 
@@ -38,6 +39,19 @@ bool Kitchen::init() {
 
     finishFrame(kFrame, panel);
     return true;
+}
+
+// The close-ups in their order, once the brush has scrubbed the room clean: each
+// opens when the one before has led on, and never twice (its zone takes tag 1 as
+// it opens). The sink leads on with its new faucet in, the cooker hood with its
+// last wire; a hood whose first or last wire is in stays shut as well.
+void Kitchen::buildDoors() {
+    closeUps_ = CloseUps(
+        [this] { return room_.brush->getTag() == 1; },
+        {{"sink", sink_.zone, {sink_.oldFaucet, sink_.zone}, sink_.oldFaucet, [this] { openSink(); }},
+         {"cooker hood", chimney_.zone, {chimney_.wires[3], chimney_.wires[0], chimney_.zone}, chimney_.wires[3],
+          [this] { openChimney(); }},
+         {"oven", oven_.zone, {oven_.zone}, nullptr, [this] { openOven(); }}});
 }
 
 // ---- touch dispatch -----------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "engine/math/Geometry.h"
 #include "frame/SceneFrame.h"
 #include "frame/SceneWithLayer.h"
+#include "venues/cleaning/CloseUps.h"
 
 namespace eng {
 class Node;
@@ -125,6 +126,8 @@ private:
     void buildSink();
     void buildChimney();
     void buildOven();
+    // The close-ups' table: the zone that opens each, in the order they come.
+    void buildDoors();
 
     // touch dispatch
     bool onFingerDown(eng::Vec2 at);
@@ -188,6 +191,9 @@ private:
     Sink sink_;
     Chimney chimney_;
     Oven oven_;
+    // The close-ups' order and gates, and each one's row in it.
+    CloseUps closeUps_;
+    static constexpr size_t kSinkView = 0, kChimneyView = 1, kOvenView = 2;
     eng::ParticleSystem* toolBurst_ = nullptr;
     eng::ParticleSystem* phaseBurst_ = nullptr;
 };

@@ -38,13 +38,7 @@ void Kitchen::buildChimney() {
 // Finger-down: the zone, then the wires, each only after the one before is plugged.
 void Kitchen::tapChimney(eng::Vec2 at) {
     auto& wires = chimney_.wires;
-    openTapped({chimney_.zone,
-                [&] {
-                    return wires[3]->getTag() != 1 && sink_.oldFaucet->getTag() == 1 && wires[0]->getTag() != 1 &&
-                           chimney_.zone->getTag() != 1;
-                },
-                [this] { openChimney(); }},
-               at);
+    closeUps_.tap(kChimneyView, at);
     for (size_t k = 0; k < wires.size(); ++k) {
         bool turn = wires[k]->getTag() != 1 && (k == 0 || wires[k - 1]->getTag() == 1);
         if (turn && touches(wires[k], at)) {

@@ -36,9 +36,7 @@ void Kitchen::buildOven() {
 
 // Finger-down: the zone, the pot, the tray, the steamer.
 void Kitchen::tapOven(eng::Vec2 at) {
-    openTapped({oven_.zone, [this] { return chimney_.wires[3]->getTag() == 1 && oven_.zone->getTag() != 1; },
-                [this] { openOven(); }},
-               at);
+    closeUps_.tap(kOvenView, at);
     if (touches(oven_.pot, at) && oven_.lid->getNumberOfRunningActions() == 0 &&
         oven_.tray->getNumberOfRunningActions() == 0)
         sendPotAway();

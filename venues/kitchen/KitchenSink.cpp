@@ -34,12 +34,7 @@ void Kitchen::buildSink() {
 // Finger-down: the zone, the valve, the tap box and the new faucet, in that order.
 void Kitchen::tapSink(eng::Vec2 at) {
     // The zone lies over the basin, so once the close-up is open it no longer answers.
-    openTapped({sink_.zone,
-                [this] {
-                    return room_.brush->getTag() == 1 && sink_.oldFaucet->getTag() != 1 && sink_.zone->getTag() != 1;
-                },
-                [this] { openSink(); }},
-               at);
+    closeUps_.tap(kSinkView, at);
     if (touches(sink_.valve, at) && sink_.drip->getTag() != 1) turnValve();
     // Only once the valve has finished turning.
     if (touches(sink_.tapBox, at) && sink_.drip->getTag() == 1 && sink_.tapBox->getTag() != 1 &&
