@@ -1,4 +1,4 @@
-#include "engine/render/SceneRenderer.h"
+#include "engine/draw/SceneRenderer.h"
 
 #include <algorithm>
 #include <cmath>
