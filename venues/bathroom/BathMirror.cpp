@@ -9,15 +9,18 @@
 using namespace bath;
 using roomsteps::touches;
 
-void BathRoom::buildMirror() {
-    const eng::Vec2 c = centre();
-    mirror_.background = addHidden("Mirror_5.png", c, 20);
-    mirror_.glass = addHidden("mirror.png", c, 20);
-    mirror_.fog = addHidden("Mirror_6.png", c, 21);
-    mirror_.smudge = addHidden("Mirror_7.png", c + eng::Vec2(20, 40), 21);
-    mirror_.spray = addHidden("ToiletSeat_10.png", c + eng::Vec2(400, 0), 21);
-    mirror_.wollyball = addHidden("Tools_Wollyball_4.png", c + eng::Vec2(400, 0), 21);
-}
+namespace {
+const ViewSprite<Mirror> kMirrorSprites[] = {
+    {&Mirror::background, "Mirror_5.png", {0, 0}, 20},
+    {&Mirror::glass, "mirror.png", {0, 0}, 20},
+    {&Mirror::fog, "Mirror_6.png", {0, 0}, 21},
+    {&Mirror::smudge, "Mirror_7.png", {20, 40}, 21},
+    {&Mirror::spray, "ToiletSeat_10.png", {400, 0}, 21},
+    {&Mirror::wollyball, "Tools_Wollyball_4.png", {400, 0}, 21},
+};
+} // namespace
+
+void BathRoom::buildMirror() { addViewSprites<Mirror>(this, mirror_, kMirrorSprites, centre()); }
 
 void BathRoom::openMirror() {
     setFixturesShown(false, 0);

@@ -14,27 +14,35 @@ using roomsteps::touches;
 namespace {
 // The spray is drawn this far from the finger, so its nozzle sits under it.
 const eng::Vec2 kWaterFromFinger{760, -90};
+
+
+// The basin, then the five toiletries on its rim, then the rest; the tools wait
+// 400 right of the centre.
+const ViewSprite<Sink> kSinkBasin[] = {
+    {&Sink::background, "Sink_bg.png", {0, 0}, 30},
+    {&Sink::basin, "Sink_1.png", {0, 50}, 30},
+    {&Sink::tap, "Sink_8.png", {0, 180}, 30},
+    {&Sink::grime, "Sink_20.png", {0, 110}, 30},
+    {&Sink::stain, "Sink_21.png", {0, 20}, 30},
+};
+const char* const kToiletries[5] = {"Sink_3.png", "Sink_4.png", "Sink_5.png", "Sink_6.png", "Sink_7.png"};
+constexpr eng::Vec2 kToiletriesAt[5] = {{264, -150}, {220, -134}, {52, -115}, {134, -79}, {0, -79}};
+const ViewSprite<Sink> kSinkRest[] = {
+    {&Sink::liquid15, "Sink_15.png", {0, 110}, 32, true},
+    {&Sink::liquid10, "Sink_10.png", {0, 20}, 32, true},
+    {&Sink::foam, "Sink_16.png", {0, 50}, 33, true},  // over the basin
+    {&Sink::bottle, "Sink_12.png", {400, 0}, 32},
+    {&Sink::sponge, "Sink_14.png", {400, 0}, 34},
+    {&Sink::handle, "Sink_13.png", {400, 0}, 34},
+    {&Sink::water, "water-sprey-use.png", {400, 0}, 34},
+};
 } // namespace
 
 void BathRoom::buildSink() {
     const eng::Vec2 c = centre();
-    const eng::Vec2 waiting = c + eng::Vec2(400, 0);
-    sink_.background = addHidden("Sink_bg.png", c, 30);
-    sink_.basin = addHidden("Sink_1.png", c + eng::Vec2(0, 50), 30);
-    sink_.tap = addHidden("Sink_8.png", c + eng::Vec2(0, 180), 30);
-    sink_.grime = addHidden("Sink_20.png", c + eng::Vec2(0, 110), 30);
-    sink_.stain = addHidden("Sink_21.png", c + eng::Vec2(0, 20), 30);
-    const eng::Vec2 toiletries[5] = {{264, -150}, {220, -134}, {52, -115}, {134, -79}, {0, -79}};
-    const char* names[5] = {"Sink_3.png", "Sink_4.png", "Sink_5.png", "Sink_6.png", "Sink_7.png"};
-    for (int i = 0; i < 5; ++i) sink_.toiletries[i] = addHidden(names[i], c + toiletries[i], 31);
-    sink_.liquid15 = addHidden("Sink_15.png", c + eng::Vec2(0, 110), 32);
-    sink_.liquid10 = addHidden("Sink_10.png", c + eng::Vec2(0, 20), 32);
-    sink_.foam = addHidden("Sink_16.png", sink_.basin->getPosition(), 33);
-    for (eng::Sprite* s : {sink_.liquid15, sink_.liquid10, sink_.foam}) s->setOpacity(0);
-    sink_.bottle = addHidden("Sink_12.png", waiting, 32);
-    sink_.sponge = addHidden("Sink_14.png", waiting, 34);
-    sink_.handle = addHidden("Sink_13.png", waiting, 34);
-    sink_.water = addHidden("water-sprey-use.png", waiting, 34);
+    addViewSprites<Sink>(this, sink_, kSinkBasin, c);
+    for (int i = 0; i < 5; ++i) sink_.toiletries[i] = addHidden(kToiletries[i], c + kToiletriesAt[i], 31);
+    addViewSprites<Sink>(this, sink_, kSinkRest, c);
     eng::ParticleSystem* jet = eng::ParticleSystem::create("WaterparSpray.plist");
     const eng::Size size = sink_.water->getContentSize();
     jet->setPosition(size.width - 1710, size.height - 20);

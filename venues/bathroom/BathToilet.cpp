@@ -14,29 +14,36 @@
 using namespace bath;
 using roomsteps::touches;
 
+namespace {
+// The bowl, then its six stains ("ToiletSeat_18.png" .. 23, this far above or
+// below the centre), then the rest; the tools wait 400 right of the centre.
+const ViewSprite<Toilet> kToiletBowl[] = {
+    {&Toilet::background, "ToiletSeat_bg.jpg", {0, 0}, 10},
+    {&Toilet::bowl, "ToiletSeat_1.png", {0, 0}, 10},
+};
+constexpr float kStainY[6] = {-105, -90, 126, -105, -105, -60};
+const ViewSprite<Toilet> kToiletRest[] = {
+    {&Toilet::liquid, "ToiletSeat_6.png", {0, -80}, 12, true},
+    {&Toilet::foam, "ToiletSeat_14.png", {0, -90}, 12, true},
+    {&Toilet::flush, "ToiletSeat_15.png", {-130, 100}, 12},
+    {&Toilet::bottle, "ToiletSeat_8.png", {400, 0}, 12},
+    {&Toilet::brush, "ToiletSeat_9.png", {400, 0}, 13},
+    // The brush rubs with a single point: its box stays at scale 0 for good.
+    {&Toilet::brushBox, "CloseNormal.png", {400, 20}, 13, true},
+    {&Toilet::spray, "ToiletSeat_10.png", {400, 0}, 13},
+    {&Toilet::cloth, "ToiletSeat_11.png", {400, 0}, 13},
+};
+} // namespace
+
 void BathRoom::buildToilet() {
     const eng::Vec2 c = centre();
-    const eng::Vec2 waiting = c + eng::Vec2(400, 0);
-    toilet_.background = addHidden("ToiletSeat_bg.jpg", c, 10);
-    toilet_.bowl = addHidden("ToiletSeat_1.png", c, 10);
-    const float dirtY[6] = {-105, -90, 126, -105, -105, -60};
+    addViewSprites<Toilet>(this, toilet_, kToiletBowl, c);
     for (int i = 0; i < 6; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "ToiletSeat_%d.png", 18 + i);
-        toilet_.dirt[i] = addHidden(name, c + eng::Vec2(0, dirtY[i]), 11);
+        toilet_.dirt[i] = addHidden(name, c + eng::Vec2(0, kStainY[i]), 11);
     }
-    toilet_.liquid = addHidden("ToiletSeat_6.png", c + eng::Vec2(0, -80), 12);
-    toilet_.liquid->setOpacity(0);
-    toilet_.foam = addHidden("ToiletSeat_14.png", c + eng::Vec2(0, -90), 12);
-    toilet_.foam->setOpacity(0);
-    toilet_.flush = addHidden("ToiletSeat_15.png", c + eng::Vec2(-130, 100), 12);
-    toilet_.bottle = addHidden("ToiletSeat_8.png", waiting, 12);
-    toilet_.brush = addHidden("ToiletSeat_9.png", waiting, 13);
-    // The brush rubs with a single point: its box stays at scale 0 for good.
-    toilet_.brushBox = addHidden("CloseNormal.png", c + eng::Vec2(400, 20), 13);
-    toilet_.brushBox->setOpacity(0);
-    toilet_.spray = addHidden("ToiletSeat_10.png", waiting, 13);
-    toilet_.cloth = addHidden("ToiletSeat_11.png", waiting, 13);
+    addViewSprites<Toilet>(this, toilet_, kToiletRest, c);
 }
 
 void BathRoom::openToilet() {

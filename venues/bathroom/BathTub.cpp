@@ -13,23 +13,25 @@
 using namespace bath;
 using roomsteps::touches;
 
-void BathRoom::buildTub() {
-    const eng::Vec2 c = centre();
-    tub_.background = addHidden("BathTub_bg.jpg", c, 40);
-    tub_.tub = addHidden("BathTub_1.png", c, 41);
-    tub_.grime = addHidden("BathTub_2.png", c + eng::Vec2(0, 10), 41);
-    tub_.hair = addHidden("BathTub_3.png", c, 41);
-    tub_.liquid = addHidden("BathTub_5.png", tub_.tub->getPosition(), 41);
-    tub_.foam = addHidden("BathTub_10.png", tub_.tub->getPosition(), 41);
-    tub_.tap = addHidden("BathTub_6.png", c + eng::Vec2(70, 105), 42);
-    tub_.water = addHidden("BathTub_11.png", c, 42);
+namespace {
+const ViewSprite<Tub> kTubSprites[] = {
+    {&Tub::background, "BathTub_bg.jpg", {0, 0}, 40},
+    {&Tub::tub, "BathTub_1.png", {0, 0}, 41},
+    {&Tub::grime, "BathTub_2.png", {0, 10}, 41},
+    {&Tub::hair, "BathTub_3.png", {0, 0}, 41},
+    {&Tub::liquid, "BathTub_5.png", {0, 0}, 41, true},
+    {&Tub::foam, "BathTub_10.png", {0, 0}, 41, true},
+    {&Tub::tap, "BathTub_6.png", {70, 105}, 42},
+    {&Tub::water, "BathTub_11.png", {0, 0}, 42, true},
     // The two second markers are invisible tap zones.
-    tub_.markerA = addHidden("showPoint2.png", c + eng::Vec2(25, 140), 42);
-    tub_.markerB = addHidden("showPoint2.png", c + eng::Vec2(120, 140), 42);
-    for (eng::Sprite* s : {tub_.liquid, tub_.foam, tub_.water, tub_.markerA, tub_.markerB}) s->setOpacity(0);
-    tub_.bottle = addHidden("BathTub_8.png", c + eng::Vec2(400, 0), 43);
-    tub_.brush = addHidden("BathTub_9.png", c + eng::Vec2(400, 0), 42);
-}
+    {&Tub::markerA, "showPoint2.png", {25, 140}, 42, true},
+    {&Tub::markerB, "showPoint2.png", {120, 140}, 42, true},
+    {&Tub::bottle, "BathTub_8.png", {400, 0}, 43},
+    {&Tub::brush, "BathTub_9.png", {400, 0}, 42},
+};
+} // namespace
+
+void BathRoom::buildTub() { addViewSprites<Tub>(this, tub_, kTubSprites, centre()); }
 
 // The fixture, the two tools and the two second markers, in that order.
 void BathRoom::pickTub(eng::Vec2 at) {

@@ -15,13 +15,41 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/math/Geometry.h"
+#include "engine/scene/Sprite.h"
 
 namespace eng {
 class Node;
+}
+
+// One sprite of a close-up, as data: the member of the view's own struct that
+// keeps it, its picture, where it stands from the centre, its z, and whether it
+// starts see-through. Every close-up sprite waits at scale 0 until its view opens.
+template <class View>
+struct ViewSprite {
+    eng::Sprite* View::*slot;
+    const char* picture;
+    eng::Vec2 fromCentre{};
+    int z = 0;
+    bool clear = false;
+};
+
+// Adds the view's sprites to `layer` in the table's order (that is their
+// drawing order among equal z) and keeps each in its member of `view`.
+template <class View>
+void addViewSprites(eng::Node* layer, View& view, std::span<const ViewSprite<View>> sprites, eng::Vec2 centre) {
+    for (const ViewSprite<View>& s : sprites) {
+        eng::Sprite* sprite = eng::Sprite::create(s.picture);
+        sprite->setPosition(centre + s.fromCentre);
+        layer->addChild(sprite, s.z);
+        sprite->setScale(0);
+        if (s.clear) sprite->setOpacity(0);
+        view.*s.slot = sprite;
+    }
 }
 
 struct CloseUpView {
