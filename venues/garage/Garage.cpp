@@ -6,14 +6,11 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/base/Log.h"
-#include "engine/input/Touch.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ProgressTimer.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
-#include "frame/Bursts.h"
-#include "venues/cleaning/RubStep.h"
 #include "venues/cleaning/VenueDef.h"
 
 using cleaning::At;
@@ -138,12 +135,6 @@ bool tapHits(const eng::Node* node, eng::Vec2 at) {
     return node && node->getScaleX() != 0 && node->getScaleY() != 0 && node->getBoundingBox().containsPoint(at);
 }
 
-void show(eng::Node* node, eng::Vec2 at) {
-    node->setPosition(at);
-    node->setScale(1);
-    node->setVisible(true);
-}
-
 } // namespace
 
 // Where the back key leads and where the frame's two buttons stand.
@@ -156,18 +147,25 @@ bool Garage::init() {
     touch_state = kBuilt;
     eng::logPrint(eng::LogPriority::Debug, kTag, "garage ivew start");
     beginFrame();
-    visible_ = ::visibleSize();
+    readVisibleArea();
 
     addBackground();
     addStations();
     addProgressBar();
     eng::logPrint(eng::LogPriority::Debug, kTag, "garage 10");
+    tableStations();
 
-    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
-                       .move = [this](eng::Vec2 at) { onFingerMove(at); },
-                       .up = [this](eng::Vec2 at) { onFingerUp(at); },
-                       .logTag = kTag,
-                       .upLog = "onTouchended touchLoc Vec2= %f, %f"});
+    // The car wash's finger: no line on a press, one on a lift; a lifted tool
+    // goes back to the row (touch_state kReleased) and a cancelled touch leaves
+    // it where it was. Its buttons turn as they roll: a press is taken on their box.
+    touchLogLine = nullptr;
+    liftLogLine = "onTouchended touchLoc Vec2= %f, %f";
+    releasedState = kReleased;
+    heldToolOnTop = false;
+    takesByBox = true;
+    cancelPutsToolAway = false;
+    beforePress = [this](eng::Vec2 at) { tapNextArrow(at); };
+    listenForTouches();
 
     finishFrame(kFrame, panel_);
     return true;
@@ -186,9 +184,10 @@ void Garage::addBackground() {
 }
 
 void Garage::addStations() {
+    const eng::Size visible = visibleArea();
     auto addPart = [&](const PartDef& part) -> eng::Sprite* {
         if (!part.picture) return nullptr;
-        eng::Sprite* sprite = addSprite(this, part.picture, part.start.in(visible_), part.z);
+        eng::Sprite* sprite = addSprite(this, part.picture, part.start.in(visible), part.z);
         sprite->setScale(0);
         if (part.builtLog) eng::logPrint(eng::LogPriority::Debug, kTag, "%s", part.builtLog);
         if (const EmitterDef& e = part.emitter; e.file) {
@@ -203,32 +202,63 @@ void Garage::addStations() {
     };
     for (int i = 0; i < kStationCount; ++i) {
         const StationDef& d = kStations[i];
-        buttons_[i] = addSprite(this, d.button, {2 * visible_.width, kRowY}, d.buttonZ);
+        buttons_[i] = addSprite(this, d.button, {2 * visible.width, kRowY}, d.buttonZ);
         if (eng::Sprite* rider = addPart(d.rider)) polisherSpray_ = rider;
         tools_[i] = addPart(d.tool);
     }
     rollIn(buttons_[Brush], 0);
     tools_[Brush]->runAction(eng::Sequence::create(eng::DelayTime::create(3), eng::ScaleTo::create(0, 1)));
 
-    nextArrow_ = addSprite(this, "Setting_Back.png", {visible_.width - 60, visible_.height - 60}, 300);
+    nextArrow_ = addSprite(this, "Setting_Back.png", {visible.width - 60, visible.height - 60}, 300);
     nextArrow_->setRotation(180);
 }
 
 void Garage::addProgressBar() {
-    progressFrame_ = addSprite(this, "steam_progress.png", {visible_.width * 0.9f, visible_.height / 2 + 51.2f});
+    const eng::Size visible = visibleArea();
+    progressFrame_ = addSprite(this, "steam_progress.png", {visible.width * 0.9f, visible.height / 2 + 51.2f});
     progressFrame_->setScale(0);
     progressBar_ = eng::ProgressTimer::create(eng::Sprite::create("steam_progress_bar.png"));
     progressBar_->setType(eng::ProgressTimer::Type::Bar);
     progressBar_->setMidpoint({1, 0});
     progressBar_->setBarChangeRate({0, 1});
     progressBar_->setPercentage(0);
-    progressBar_->setPosition(visible_.width * 0.899f, visible_.height / 2 + 23.552f);
+    progressBar_->setPosition(visible.width * 0.899f, visible.height / 2 + 23.552f);
     // Hidden like its frame until the dryer comes: an empty bar is no use on screen.
     progressBar_->setScale(0);
     addChild(progressBar_, 0);
+    addBursts(500);
+}
 
-    toolBurst_ = addBurst(this, Burst::ToolComplete, 500);
-    phaseBurst_ = addBurst(this, Burst::PhaseComplete, 500);
+// Each station as a row of the tool bar, in the order they come.
+void Garage::tableStations() {
+    phases_.clear();
+    for (int i = 0; i < kStationCount; ++i) {
+        const Station s = Station(i);
+        const StationDef& d = kStations[i];
+        cleaning::ToolBarPhase row{
+            .button = buttons_[i],
+            .tool = tools_[i],
+            .takenByTool = d.takenByTool,
+            .rider = d.rider.picture ? polisherSpray_ : nullptr,
+            .riderFromFinger = d.rider.fromFinger,
+            // A layer of dirt says the rubbing is done; the bar's stations say it on their tool.
+            .doneMark = d.work == Work::RubDirt ? dirtOf(s) : nullptr,
+            .toolFromFinger = d.tool.fromFinger,
+            .rule = cleaning::kWashingAway,
+            .marksDone = d.marksDone,
+            .hidesToolAtEnd = d.hiddenAtEnd,
+            .burstAtEnd = d.burstAtCentre,
+            .onDone = [this, s] { afterStation(s); },
+            .onLift = [this, s] { putToolAway(s); },
+        };
+        if (d.work == Work::RubDirt) {
+            row.patches = {dirtOf(s)};
+        } else {
+            row.onMove = [this, s] { return fillBar(s); };
+        }
+        if (d.restartsBar) row.onPress = [this] { restartBar(); };
+        phases_.push_back(std::move(row));
+    }
 }
 
 // ---- buttons ------------------------------------------------------------------
@@ -236,23 +266,18 @@ void Garage::addProgressBar() {
 void Garage::rollIn(eng::Node* button, float delay) {
     button->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay),
-        eng::Spawn::create(eng::MoveTo::create(kRollSeconds, {visible_.width / 2, kRowY}),
+        eng::Spawn::create(eng::MoveTo::create(kRollSeconds, {visibleArea().width / 2, kRowY}),
                            eng::RotateBy::create(kRollSeconds, kRollDegrees))));
 }
 
 void Garage::rollOut(eng::Node* button, float delay) {
     button->runAction(eng::Sequence::create(
         eng::DelayTime::create(delay),
-        eng::Spawn::create(eng::MoveTo::create(kRollSeconds, {visible_.width / 2 - 1024, kRowY}),
+        eng::Spawn::create(eng::MoveTo::create(kRollSeconds, {visibleArea().width / 2 - 1024, kRowY}),
                            eng::RotateBy::create(kRollSeconds, kRollDegrees))));
 }
 
-// ---- touches ------------------------------------------------------------------
-
-eng::Node* Garage::doneFlag(Station s) const {
-    if (def(s).work == Work::RubDirt) return dirtOf(s);
-    return tools_[s];
-}
+// ---- the stations at work -------------------------------------------------------
 
 eng::Sprite* Garage::dirtOf(Station s) const {
     switch (def(s).dirtLayer) {
@@ -262,88 +287,35 @@ eng::Sprite* Garage::dirtOf(Station s) const {
     }
 }
 
-bool Garage::onFingerDown(eng::Vec2 at) {
-    lastTouch_ = at;
-    // The next scene only replaces this one at the start of the next frame.
+// The next scene only replaces this one at the start of the next frame.
+void Garage::tapNextArrow(eng::Vec2 at) {
     if (tapHits(nextArrow_, at) && tools_[Polisher]->getTag() == 1)
         GameController::getInstance()->createScene(kSceneCarDecoration, 0, 0);
-    for (int i = 0; i < kStationCount; ++i) {
-        const Station s = Station(i);
-        eng::Node* target = def(s).takenByTool ? tools_[s] : buttons_[s];
-        eng::Node* flag = doneFlag(s);
-        if (tapHits(target, at) && !(flag && flag->getTag() == 1)) pickStation(s, at);
-    }
-    return true;
 }
 
-void Garage::pickStation(Station s, eng::Vec2 at) {
-    const StationDef& d = def(s);
-    eng::Sprite* tool = tools_[s];
-    if (d.takenByTool) {
-        tool->stopAllActions();
-    } else {
-        if (polisherSpray_ && d.rider.picture) show(polisherSpray_, at + d.rider.fromFinger);
-        show(tool, at + d.tool.fromFinger);
-    }
-    touch_state = s;
-    if (d.restartsBar) {
-        progressFrame_->setScale(1);
-        progressBar_->setScale(1);
-        progressBar_->setPercentage(0);
-        progressFrame_->setPosition(visible_.width * 0.9f, visible_.height / 2 + 51.2f);
-        progressBar_->setPosition(visible_.width * 0.899f, visible_.height / 2 + 23.552f);
-    }
+// Every press of the polisher starts the bar again at 0 %.
+void Garage::restartBar() {
+    const eng::Size visible = visibleArea();
+    progressFrame_->setScale(1);
+    progressBar_->setScale(1);
+    progressBar_->setPercentage(0);
+    progressFrame_->setPosition(visible.width * 0.9f, visible.height / 2 + 51.2f);
+    progressBar_->setPosition(visible.width * 0.899f, visible.height / 2 + 23.552f);
 }
 
-void Garage::onFingerMove(eng::Vec2 at) {
-    lastTouch_ = at;
-    if (touch_state < 0 || touch_state >= kStationCount) return;
-    const Station s = Station(touch_state);
-    tools_[s]->setPosition(at + def(s).tool.fromFinger);
-    if (polisherSpray_ && def(s).rider.picture) polisherSpray_->setPosition(at + def(s).rider.fromFinger);
-    if (def(s).work == Work::RubDirt) {
-        rubDirt(s);
-    } else {
-        fillBar(s);
-    }
-}
-
-void Garage::rubDirt(Station s) {
-    eng::Sprite* dirt = dirtOf(s);
-    if (!dirt || !tools_[s]->getBoundingBox().intersectsRect(dirt->getBoundingBox())) return;
-    if (cleaning::stepOpacity(*dirt, cleaning::kRubStep) == cleaning::Rub::Finished) finishStation(s);
-}
-
-void Garage::fillBar(Station s) {
+bool Garage::fillBar(Station s) {
     progressBar_->setPercentage(progressBar_->getPercentage() + kBarStep);
     if (def(s).spins) {
         eng::Sprite* tool = tools_[s];
         tool->stopAllActions();
         tool->runAction(eng::Repeat::create(eng::RotateBy::create(kSpinSeconds, kRollDegrees), kSpinTurns));
     }
-    if (progressBar_->getPercentage() == 100) finishStation(s);
+    return progressBar_->getPercentage() == 100;
 }
 
-void Garage::finishStation(Station s) {
+// What follows a station's end on the tool bar: the bar, and the next button.
+void Garage::afterStation(Station s) {
     const StationDef& d = def(s);
-    if (eng::Sprite* dirt = dirtOf(s)) {
-        dirt->setOpacity(0);
-        dirt->setScale(0);
-    }
-    if (d.marksDone) doneFlag(s)->setTag(1);
-    if (d.hiddenAtEnd) {
-        tools_[s]->stopAllActions();
-        tools_[s]->setVisible(false);
-        if (polisherSpray_ && d.rider.picture) polisherSpray_->setVisible(false);
-    } else {
-        tools_[s]->setScale(0);
-    }
-    if (d.burstAtCentre) {
-        toolBurst_->setPosition(centre());
-        toolBurst_->resetSystem();
-    }
-    touch_state = kFinished;
-
     switch (d.bar) {
         case BarAtEnd::Untouched: break;
         case BarAtEnd::ShowsLater: showBar(); break;
@@ -374,28 +346,21 @@ void Garage::sendBarAway() {
 }
 
 void Garage::celebrate() {
-    phaseBurst_->setPosition(centre());
-    phaseBurst_->runAction(eng::Sequence::create(eng::DelayTime::create(2),
-                                                 eng::CallFunc::create([this] { phaseBurst_->resetSystem(); })));
+    playPhaseCompleteBurst(2);
     scheduleOnce([this](float dt) { ComleteView(dt); }, 1, "ComleteView");
 }
 
+// A lifted tool goes back to the row: the brush waits there to be taken again;
+// the others come back through their buttons.
 void Garage::putToolAway(Station s) {
     const StationDef& d = def(s);
-    touch_state = kReleased;
-    const eng::Vec2 rest{visible_.width / 2, kRowY};
+    const eng::Vec2 rest{visibleArea().width / 2, kRowY};
     tools_[s]->stopAllActions();
     tools_[s]->setPosition(rest);
-    // The brush waits on the row to be taken again; the others come back through their buttons.
     if (!d.takenByTool) tools_[s]->setVisible(false);
     if (polisherSpray_ && d.rider.picture) {
         polisherSpray_->stopAllActions();
         polisherSpray_->setPosition(rest);
         polisherSpray_->setVisible(false);
     }
-}
-
-void Garage::onFingerUp(eng::Vec2 at) {
-    lastTouch_ = at;
-    if (touch_state >= 0 && touch_state < kStationCount) putToolAway(Station(touch_state));
 }

@@ -6,25 +6,27 @@
 // next arrow leads to the car decoration, and the celebration follows 1 s later.
 //
 // The stations' pictures, offsets and emitters are the table in Garage.cpp;
-// what a station does at its end is data there too.
+// what a station does at its end is data there too, and each station is a row
+// of the tool bar the aeroplane uses.
 
 #include <array>
 
 #include "engine/math/Geometry.h"
 #include "engine/scene/Scene.h"
-#include "frame/SceneFrame.h"
 #include "frame/SceneWithLayer.h"
+#include "venues/cleaning/ToolBarVenue.h"
 
 namespace eng {
-class Event;
 class Node;
 class ParticleSystem;
 class ProgressTimer;
 class Sprite;
-class Touch;
 }
 
-class Garage : public SceneFrame {
+// The stations are the rows of a tool bar (ToolBarVenue) laid along the bottom:
+// the brush is taken itself, the others through their buttons; the bar, the
+// rolling buttons and the end are the car wash's own.
+class Garage : public ToolBarVenue {
 public:
     static eng::Scene* createScene() { return sceneWithLayer<Garage>(); }
     static Garage* create() { return eng::makeAutoreleased<Garage>(); }
@@ -38,6 +40,7 @@ public:
     static constexpr int kBuilt = 100;     // nothing touched yet
     static constexpr int kReleased = 50;   // after a finger-up with a tool
     static constexpr int kFinished = 79;   // after a station is finished
+    static_assert(kFinished == kIdle, "a finished station leaves the tool bar idle");
 
     // Where buttons roll along and tools rest.
     static constexpr float kRowY = 170;
@@ -45,10 +48,6 @@ public:
     static constexpr float kBarStep = 1;
 
     // ---- what a test or the driver may look at -------------------------------
-    int touchState() const { return touch_state; }
-    eng::Size visibleArea() const { return visible_; }
-    eng::Vec2 centre() const { return {visible_.width / 2, visible_.height / 2}; }
-    eng::Vec2 lastTouch() const { return lastTouch_; }
     eng::Sprite* button(Station s) const { return buttons_[s]; }
     // The tool that follows the finger (the polisher itself for the polisher).
     eng::Sprite* tool(Station s) const { return tools_[s]; }
@@ -59,40 +58,28 @@ public:
     eng::Sprite* nextArrow() const { return nextArrow_; }
     eng::ProgressTimer* progressBar() const { return progressBar_; }
     eng::Sprite* progressFrame() const { return progressFrame_; }
-    eng::ParticleSystem* toolCompleteBurst() const { return toolBurst_; }
-    eng::ParticleSystem* phaseCompleteBurst() const { return phaseBurst_; }
     bool completionShown() const { return overlayLayer != nullptr; }
 
 private:
-    // One finger at a time; a cancelled touch leaves the tool where it was.
-    bool onFingerDown(eng::Vec2 at);
-    void onFingerMove(eng::Vec2 at);
-    void onFingerUp(eng::Vec2 at);
-
     // building
     void addBackground();
     void addStations();
     void addProgressBar();
+    void tableStations();
 
     // the stations at work
-    void pickStation(Station s, eng::Vec2 at);
-    void rubDirt(Station s);
-    void fillBar(Station s);
-    void finishStation(Station s);
+    void tapNextArrow(eng::Vec2 at);
+    void restartBar();
+    bool fillBar(Station s);
+    void afterStation(Station s);
     void celebrate();
     void showBar();
     void sendBarAway();
     void putToolAway(Station s);
-    // The node whose tag 1 says the station is done (nullptr: nothing says so).
-    eng::Node* doneFlag(Station s) const;
     eng::Sprite* dirtOf(Station s) const;
 
     void rollIn(eng::Node* button, float delay);
     void rollOut(eng::Node* button, float delay);
-
-    int touch_state = kBuilt;
-    eng::Size visible_;
-    eng::Vec2 lastTouch_;
 
     std::array<eng::Sprite*, kStationCount> buttons_{};
     std::array<eng::Sprite*, kStationCount> tools_{};
@@ -103,7 +90,5 @@ private:
     eng::Sprite* nextArrow_ = nullptr;
     eng::Sprite* progressFrame_ = nullptr;
     eng::ProgressTimer* progressBar_ = nullptr;
-    eng::ParticleSystem* toolBurst_ = nullptr;
-    eng::ParticleSystem* phaseBurst_ = nullptr;
     Setting_Playarea* panel_ = nullptr;
 };
