@@ -1,6 +1,7 @@
 #include "frame/SceneFrame.h"
 
 #include <cmath>
+#include <memory>
 
 #include "bridge/AdmobHelper.h"
 #include "bridge/HostFlags.h"
@@ -10,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -36,6 +38,15 @@ bool leaveIfBackConfirmed(const std::function<eng::Scene*()>& destination) {
 }
 
 void SceneFrame::beginFrame() { setAnchorPoint({0.5f, 1.0f}); }
+
+void SceneFrame::finishFrame(const FrameLayout& layout, Setting_Playarea* panel) {
+    SceneFrameConfig config;
+    config.back = layout.back;
+    config.moreGamesAt = designPoint(layout.moreGames.x, layout.moreGames.y);
+    config.rateUsAt = designPoint(layout.rateUs.x, layout.rateUs.y);
+    config.panel = panel;
+    finishFrame(config);
+}
 
 void SceneFrame::finishFrame(const SceneFrameConfig& config) {
     config_ = config;
@@ -84,12 +95,37 @@ eng::Sprite* SceneFrame::addHidden(const std::string& picture, eng::Vec2 at, int
     return sprite;
 }
 
-void SceneFrame::listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,
-                                   std::function<void(eng::Touch*)> up) {
+void SceneFrame::listenToOneFinger(OneFinger finger) {
+    auto shared = std::make_shared<const OneFinger>(std::move(finger));
+    // The one place a touch becomes a point of this layer.
+    auto at = [this, shared](eng::Touch* t, const char* line) {
+        const eng::Vec2 location = t->getLocation();
+        if (line) {
+            const std::string tag = shared->logTag ? shared->logTag : getName();
+            eng::logPrint(eng::LogPriority::Debug, tag.c_str(), line, location.x, location.y);
+        }
+        return toLayer(location);
+    };
     auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [down = std::move(down)](eng::Touch* t, eng::Event*) { return down(t); };
-    listener->onTouchMoved = [move = std::move(move)](eng::Touch* t, eng::Event*) { move(t); };
-    listener->onTouchEnded = [up = std::move(up)](eng::Touch* t, eng::Event*) { up(t); };
+    listener->onTouchBegan = [this, at, shared](eng::Touch* t, eng::Event*) {
+        if (!shared->downLogAfter) {
+            const eng::Vec2 point = at(t, shared->downLog);
+            return shared->down ? shared->down(point) : false;
+        }
+        const bool claimed = shared->down ? shared->down(toLayer(t->getLocation())) : false;
+        at(t, shared->downLog);
+        return claimed;
+    };
+    listener->onTouchMoved = [at, shared](eng::Touch* t, eng::Event*) {
+        if (shared->move) shared->move(at(t, nullptr));
+    };
+    listener->onTouchEnded = [at, shared](eng::Touch* t, eng::Event*) {
+        if (shared->sayOnUp) shared->sayOnUp(t->getLocation());
+        const eng::Vec2 point = at(t, shared->upLog);
+        if (shared->up) shared->up(point);
+    };
+    if (shared->cancelled)
+        listener->onTouchCancelled = [at, shared](eng::Touch* t, eng::Event*) { shared->cancelled(at(t, nullptr)); };
     eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 

@@ -37,6 +37,37 @@ struct SceneFrameConfig {
     Setting_Playarea* panel = nullptr;
 };
 
+// A scene's frame as data: where its back key leads and where its two buttons
+// stand in the 1024 x 768 composition (placed with designPoint when the scene is
+// built). Each scene states its own as a constant and hands it to finishFrame.
+struct FrameLayout {
+    SceneFrameConfig::BackKey back = SceneFrameConfig::BackKey::ToLevelScreen;
+    eng::Vec2 moreGames;
+    eng::Vec2 rateUs;
+};
+
+// One finger on a layer, with every point already in the layer's own space: the
+// frame converts each touch's scene location once (the layer differs from the
+// scene while the banner keeps it scaled) and says the scene's debug line.
+struct OneFinger {
+    std::function<bool(eng::Vec2 at)> down{};  // its answer claims the touch
+    std::function<void(eng::Vec2 at)> move{};
+    std::function<void(eng::Vec2 at)> up{};
+    std::function<void(eng::Vec2 at)> cancelled{};  // none: a cancelled touch is not handled
+    // The lines said on a finger-down and a finger-up, before the handler, with
+    // the touch's scene location (printf-style, x then y; nullptr: none), under
+    // `logTag` (nullptr: the layer's name).
+    const char* logTag = nullptr;
+    const char* downLog = nullptr;
+    const char* upLog = nullptr;
+    // The finger-down line comes after the handler instead (the bathroom's: a tap
+    // on its next arrow builds the decoration first, and its lines come first).
+    bool downLogAfter = false;
+    // A line of the layer's own making said on a finger-up, before the handler,
+    // from the touch's scene location (a place's position log); none: nothing.
+    std::function<void(eng::Vec2 location)> sayOnUp{};
+};
+
 class SceneFrame : public eng::Layer {
 public:
     // Banner adaptation.
@@ -64,10 +95,10 @@ protected:
     void beginFrame();
     // Near the end of the build: key listeners, delay_5_second, the two buttons.
     void finishFrame(const SceneFrameConfig& config);
-    // One finger at a time on this layer: finger-down (its answer claims the
-    // touch), moves and finger-up. A cancelled touch is not handled.
-    void listenToOneFinger(std::function<bool(eng::Touch*)> down, std::function<void(eng::Touch*)> move,
-                           std::function<void(eng::Touch*)> up);
+    // The same from a scene's layout, with its settings panel (nullptr where there is none).
+    void finishFrame(const FrameLayout& layout, Setting_Playarea* panel);
+    // One finger at a time on this layer (see OneFinger).
+    void listenToOneFinger(OneFinger finger);
     // A sprite of the picture at `at` on this layer; addHidden's waits at scale 0.
     eng::Sprite* add(const std::string& picture, eng::Vec2 at, int z = 0);
     eng::Sprite* addHidden(const std::string& picture, eng::Vec2 at, int z = 0);

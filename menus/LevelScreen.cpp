@@ -55,6 +55,9 @@ int LevelScreen::sceneForTag(int tag) {
     return kPlaces[tag].sceneId;
 }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToMainScreen, {746, 105}, {892, 105}};
+
 bool LevelScreen::init() {
     if (!eng::Layer::init()) return false;
     setName("LevelScreen");
@@ -132,11 +135,7 @@ bool LevelScreen::init() {
     touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
     eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener, this);
 
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ToMainScreen;
-    frame.moreGamesAt = designPoint(746, 105);
-    frame.rateUsAt = designPoint(892, 105);
-    finishFrame(frame);
+    finishFrame(kFrame, nullptr);
     return true;
 }
 

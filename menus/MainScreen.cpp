@@ -14,6 +14,9 @@ eng::Scene* MainScreen::createScene() { return sceneWithLayer<MainScreen>(); }
 
 MainScreen* MainScreen::create() { return eng::makeAutoreleased<MainScreen>(); }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ExitDialog, {609999, 623}, {609999, 723}};
+
 bool MainScreen::init() {
     if (!eng::Layer::init()) return false;
     setName("MainScreen");
@@ -58,11 +61,7 @@ bool MainScreen::init() {
 
     // The frame's more-games and rate-us buttons lie far off the right edge here:
     // the panel offers both.
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ExitDialog;
-    frame.moreGamesAt = designPoint(609999, 623);
-    frame.rateUsAt = designPoint(609999, 723);
-    finishFrame(frame);
+    finishFrame(kFrame, nullptr);
     return true;
 }
 

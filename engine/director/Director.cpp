@@ -17,6 +17,11 @@ PlatformBackend*& backendSlot() {
 void setPlatformBackend(PlatformBackend* backend) { backendSlot() = backend; }
 PlatformBackend* platformBackend() { return backendSlot(); }
 
+// The dispatcher ranks scene-graph listeners by the running scene's drawing order.
+Director::Director() {
+    dispatcher_.setSceneSource([this] { return getRunningScene(); });
+}
+
 Director* Director::getInstance() {
     // Never destroyed: nodes released during static destruction still reach it.
     static Director* instance = new Director();

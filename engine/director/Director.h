@@ -93,7 +93,7 @@ public:
     void reset();
 
 private:
-    Director() = default;
+    Director();
     void applyPendingScene();
     void finishFade();
     void startScene(Scene* scene);

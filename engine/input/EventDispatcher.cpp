@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "engine/director/Director.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
@@ -97,7 +96,7 @@ void EventDispatcher::flushRemoved() {
 std::vector<EventListener*> EventDispatcher::orderedListeners(int kind) {
     std::unordered_map<const Node*, int> drawOrder;
     int next = 0;
-    if (Scene* scene = Director::getInstance()->getRunningScene()) numberInDrawOrder(scene, drawOrder, next);
+    if (Scene* scene = sceneSource_ ? sceneSource_() : nullptr) numberInDrawOrder(scene, drawOrder, next);
 
     struct Ranked {
         EventListener* listener;

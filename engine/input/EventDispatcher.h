@@ -22,6 +22,7 @@ class Event;
 class EventListener;
 class EventListenerKeyboard;
 class Node;
+class Scene;
 class Touch;
 
 class EventDispatcher {
@@ -32,6 +33,10 @@ public:
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(const Node* node);
     void removeAllEventListeners();
+
+    // The scene whose drawing order ranks the scene-graph listeners, asked at each
+    // delivery (the director's running scene; none: scene-graph listeners get nothing).
+    void setSceneSource(std::function<Scene*()> source) { sceneSource_ = std::move(source); }
 
     // Everything is ignored while disabled (the director disables input during a fade).
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -61,6 +66,7 @@ private:
     };
     std::vector<EventListener*> listeners_;
     std::map<int, ActiveTouch> touches_;
+    std::function<Scene*()> sceneSource_;
     bool enabled_ = true;
     int dispatching_ = 0;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// What a backend draws with. The scene renderer (engine/render/SceneRenderer)
+// What a backend draws with. The scene renderer (engine/draw/SceneRenderer)
 // walks the running scene and turns each node into these calls; the headless
 // backend has none unless a screenshot is asked for.
 

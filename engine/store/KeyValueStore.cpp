@@ -23,6 +23,7 @@
 // file) and the store starts empty, so the caller's defaults apply.
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreFileCalls.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/StringFormat.h"
@@ -45,6 +46,18 @@
 #include <unistd.h>
 
 namespace eng {
+
+StoreFileCalls systemStoreFileCalls() {
+    return {[](const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); },
+            [](int fd, const void* bytes, size_t size) { return ::write(fd, bytes, size); },
+            [](int fd) { return ::fsync(fd); }, [](int fd) { return ::close(fd); },
+            [](const char* from, const char* to) { return ::rename(from, to); }};
+}
+
+StoreFileCalls& storeFileCalls() {
+    static StoreFileCalls calls = systemStoreFileCalls();
+    return calls;
+}
 
 namespace {
 
@@ -249,7 +262,7 @@ ReadOutcome readWholeFile(const std::string& path, std::string& content, std::st
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        ssize_t put = storeFileCalls().write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR) continue;
         if (put < 0) return false;
         if (put == 0) {
@@ -268,12 +281,13 @@ std::filesystem::path folderOf(const std::string& path) {
 
 // Makes a rename in the folder durable. Returns 0 or an errno value.
 int syncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const StoreFileCalls& calls = storeFileCalls();
+    int fd = calls.open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (fd < 0) return errno;
     int result = 0;
     // Some file systems cannot sync a folder; their renames are as durable as they get.
-    if (::fsync(fd) != 0 && errno != EINVAL) result = errno;
-    ::close(fd);
+    if (calls.fsync(fd) != 0 && errno != EINVAL) result = errno;
+    calls.close(fd);
     return result;
 }
 
@@ -430,7 +444,8 @@ void KeyValueStore::writeThrough() {
 
     static unsigned sequence = 0;
     std::string temporary = path_ + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++sequence);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const StoreFileCalls& calls = storeFileCalls();
+    int fd = calls.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         reportWriteFailure("creating a temporary file", errno);
         return;
@@ -441,15 +456,15 @@ void KeyValueStore::writeThrough() {
     if (!writeAll(fd, content)) {
         step = "writing";
         error = errno;
-    } else if (::fsync(fd) != 0) {
+    } else if (calls.fsync(fd) != 0) {
         step = "syncing";
         error = errno;
     }
-    if (::close(fd) != 0 && !step) {
+    if (calls.close(fd) != 0 && !step) {
         step = "closing";
         error = errno;
     }
-    if (!step && ::rename(temporary.c_str(), path_.c_str()) != 0) {
+    if (!step && calls.rename(temporary.c_str(), path_.c_str()) != 0) {
         step = "renaming";
         error = errno;
     }

@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "tests/support/Recording.h"
+
 namespace {
 
 std::vector<std::string> play(const std::string& script) {
@@ -25,10 +27,12 @@ std::vector<std::string> play(const std::string& script) {
                           "' --content '" + SCRUB_CONTENT_DIR + "' 2>/dev/null";
     std::vector<std::string> lines;
     if (FILE* out = popen(command.c_str(), "r")) {
+        scrubtest::Recording recording;
         char buffer[1 << 16];
         while (fgets(buffer, sizeof buffer, out)) {
             std::string line(buffer);
             if (!line.empty() && line.back() == '\n') line.pop_back();
+            recording.line(line);
             lines.push_back(line);
         }
         pclose(out);

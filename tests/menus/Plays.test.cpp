@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Recording.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -45,15 +47,20 @@ std::vector<std::string> runPlay(const fs::path& play, const fs::path& store, in
         return lines;
     }
     std::string current;
+    scrubtest::Recording recording;
     for (int c; (c = std::fgetc(out)) != EOF;) {
         if (c == '\n') {
+            recording.line(current);
             lines.push_back(current);
             current.clear();
         } else {
             current += char(c);
         }
     }
-    if (!current.empty()) lines.push_back(current);
+    if (!current.empty()) {
+        recording.line(current);
+        lines.push_back(current);
+    }
     const int status = pclose(out);
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return lines;

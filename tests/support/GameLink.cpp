@@ -34,6 +34,7 @@ void checkDumpLine(const std::string& line) {
 
 void GameLink::keep(const std::string& line) {
     lines_.push_back(line);
+    recording_.line(line);
     checkDumpLine(line);
 }
 

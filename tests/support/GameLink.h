@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Recording.h"
+
 namespace scrubtest {
 
 class GameLink {
@@ -41,11 +43,13 @@ public:
     static std::string scratchDir();
 
 protected:
-    // Keeps a line just read; a dump that is not well-formed JSON fails the test.
+    // Keeps a line just read (and records it, see Recording.h); a dump that is
+    // not well-formed JSON fails the test.
     void keep(const std::string& line);
 
 private:
     std::vector<std::string> lines_;
+    Recording recording_;
 };
 
 } // namespace scrubtest

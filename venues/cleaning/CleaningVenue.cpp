@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
 #include "frame/SettingsPanel.h"
+#include "frame/Bursts.h"
 
 using cleaning::ToolSlot;
 
@@ -64,15 +65,15 @@ bool CleaningVenue::init() {
     addFixtures();
     addSiblingArrow();
 
-    listenToOneFinger([this](eng::Touch* t) { return onFingerDown(t); }, [this](eng::Touch* t) { onFingerMove(t); },
-                      [this](eng::Touch* t) { onFingerUp(t); });
+    OneFinger finger{.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                     .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                     .up = [this](eng::Vec2) { onFingerUp(); },
+                     .logTag = def_.name};
+    if (def_.logTouchDown) finger.downLog = "onTouchBegan touchLoc Vec2= %f, %f";
+    if (def_.positionLog.enabled) finger.sayOnUp = [this](eng::Vec2 location) { logReleasePosition(location); };
+    listenToOneFinger(std::move(finger));
 
-    SceneFrameConfig frame;
-    frame.back = SceneFrameConfig::BackKey::ToLevelScreen;
-    frame.moreGamesAt = designPoint(def_.moreGamesAt.x, def_.moreGamesAt.y);
-    frame.rateUsAt = designPoint(def_.rateUsAt.x, def_.rateUsAt.y);
-    frame.panel = panel;
-    finishFrame(frame);
+    finishFrame({SceneFrameConfig::BackKey::ToLevelScreen, def_.moreGamesAt, def_.rateUsAt}, panel);
     return true;
 }
 
@@ -194,12 +195,8 @@ void CleaningVenue::addFixtures() {
     hintHand_->setScale(0.6f);
     if (!litter_.empty()) startHintLoop(size_t(hint_index));
 
-    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(toolBurst_, def_.emitterZ);
-    toolBurst_->stopSystem();
-    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-    addChild(phaseBurst_, def_.emitterZ);
-    phaseBurst_->stopSystem();
+    toolBurst_ = addBurst(this, Burst::ToolComplete, def_.emitterZ);
+    phaseBurst_ = addBurst(this, Burst::PhaseComplete, def_.emitterZ);
 
     // A place without litter starts with its first tool.
     if (litter_.empty()) endLitterPhase();
@@ -213,11 +210,7 @@ void CleaningVenue::addSiblingArrow() {
 
 // ---- touch dispatch ---------------------------------------------------------
 
-bool CleaningVenue::onFingerDown(eng::Touch* touch) {
-    eng::Vec2 location = touch->getLocation();
-    if (def_.logTouchDown)
-        eng::logPrint(eng::LogPriority::Debug, def_.name, "onTouchBegan touchLoc Vec2= %f, %f", location.x, location.y);
-    eng::Vec2 at = toLayer(location);
+bool CleaningVenue::onFingerDown(eng::Vec2 at) {
     // The new place only replaces this one at the start of the next frame, so the
     // rest of this touch still runs here.
     if (sibling_ && sibling_->getBoundingBox().containsPoint(at))
@@ -233,8 +226,7 @@ int CleaningVenue::toolHeld() const {
     return -1;
 }
 
-void CleaningVenue::onFingerMove(eng::Touch* touch) {
-    eng::Vec2 at = toLayer(touch->getLocation());
+void CleaningVenue::onFingerMove(eng::Vec2 at) {
     if (touch_state >= 0 && size_t(touch_state) < litter_.size()) {
         dragLitter(at);
     } else if (int s = toolHeld(); s >= 0) {
@@ -242,8 +234,7 @@ void CleaningVenue::onFingerMove(eng::Touch* touch) {
     }
 }
 
-void CleaningVenue::onFingerUp(eng::Touch* touch) {
-    if (def_.positionLog.enabled) logReleasePosition(touch->getLocation());
+void CleaningVenue::onFingerUp() {
     if (touch_state >= 0 && size_t(touch_state) < litter_.size()) {
         releaseLitter(size_t(touch_state));
     } else if (int s = toolHeld(); s >= 0) {

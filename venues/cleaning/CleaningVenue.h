@@ -111,9 +111,9 @@ private:
     void checkDef() const;
 
     // touch dispatch
-    bool onFingerDown(eng::Touch* touch);
-    void onFingerMove(eng::Touch* touch);
-    void onFingerUp(eng::Touch* touch);
+    bool onFingerDown(eng::Vec2 at);
+    void onFingerMove(eng::Vec2 at);
+    void onFingerUp();
     int toolHeld() const;  // slot index of the held tool, -1 when none
 
     // litter (Litter.cpp)

@@ -12,15 +12,6 @@ bool touches(const eng::Node* node, eng::Vec2 at) {
     return node->getBoundingBox().containsPoint(at);
 }
 
-Rub rubOut(eng::Node* patch) {
-    uint8_t opacity = patch->getOpacity();
-    if (opacity > kRubOutDone) {
-        patch->setOpacity(uint8_t(opacity > kRubStep ? opacity - kRubStep : 0));
-        return Rub::Stepped;
-    }
-    return opacity == kRubOutDone ? Rub::Finished : Rub::Idle;
-}
-
 Rub rubIn(eng::Node* patch) {
     uint8_t opacity = patch->getOpacity();
     if (opacity >= kRubInDone - 1) return Rub::Idle;

@@ -7,7 +7,8 @@
 //   - touches(): the finger-down hit test. A node at scale 0 (parked, hidden, or a
 //     view that is not open) has a box shrunk to a point and is never hit.
 //   - rubOut() / rubIn(): one move event with contact on a patch that fades away
-//     (-2, finished at 1) or one that fades in (+2, finished at 252, then 255).
+//     (the rub of RubStep.h: -2, finished at 1) or one that fades in (+2,
+//     finished at 252, then 255).
 //   - pulseForever(): the target marker's endless pulse between two scales.
 //   - dragOntoTarget(): a held tool follows the finger and snaps onto the marker
 //     once their boxes meet.
@@ -22,6 +23,7 @@
 #include <cstdint>
 
 #include "engine/math/Geometry.h"
+#include "venues/cleaning/RubStep.h"
 
 namespace eng {
 class Node;
@@ -37,20 +39,15 @@ bool touches(const eng::Node* node, eng::Vec2 at);
 
 // ---- rubbing ----------------------------------------------------------------
 
-enum class Rub {
-    Stepped,   // the opacity moved by one step
-    Finished,  // this event finished the patch
-    Idle,      // nothing changed (already done, or a value that never finishes)
-};
+using cleaning::Rub;
 
 inline constexpr int kRubStep = 2;
-inline constexpr uint8_t kRubOutDone = 1;
 inline constexpr uint8_t kRubInDone = 252;
 
 // One contact event on a patch being rubbed away: above 1 it loses 2; at exactly
 // 1 it is finished (the caller does what finishing means for it). From 255 that
 // is 127 steps, then the finishing event.
-Rub rubOut(eng::Node* patch);
+inline Rub rubOut(eng::Node* patch) { return cleaning::stepOpacity(*patch, cleaning::kRubStep); }
 
 // One contact event on a patch being rubbed in: below 251 it gains 2; the event
 // that brings it to 252 sets it to 255 and finishes it. A patch starting at an

@@ -3,11 +3,14 @@
 // towards an end value, and a contact while it stands at that end finishes it.
 // The rub step takes 2 off a patch of 255 until it stands at 1 (127 contacts);
 // the 128th finishes it. Other tools wet or dry with steps of their own.
+//
+// This is the one rub of the game: the table places, the tool bar, the rooms of
+// the house and the car wash all rub through it.
 
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/scene/Sprite.h"
+#include "engine/scene/Node.h"
 
 namespace cleaning {
 
@@ -18,20 +21,20 @@ struct OpacityStep {
 
 inline constexpr OpacityStep kRubStep{-2, 1};
 
-enum class StepResult {
+enum class Rub {
     Stepped,   // the opacity moved
-    Finishes,  // it stood at the end: the caller finishes the patch
-    Beyond,    // already past the end (a finished patch): nothing happens
+    Finished,  // it stood at the end: the caller finishes the patch
+    Idle,      // already past the end (a finished patch): nothing happens
 };
 
 // One contact with the patch.
-inline StepResult stepOpacity(eng::Sprite& patch, OpacityStep step) {
+inline Rub stepOpacity(eng::Node& patch, OpacityStep step) {
     const int opacity = patch.getOpacity();
-    if (opacity == step.last) return StepResult::Finishes;
+    if (opacity == step.last) return Rub::Finished;
     const bool before = step.by < 0 ? opacity > step.last : opacity < step.last;
-    if (!before) return StepResult::Beyond;
+    if (!before) return Rub::Idle;
     patch.setOpacity(uint8_t(std::clamp(opacity + step.by, 0, 255)));
-    return StepResult::Stepped;
+    return Rub::Stepped;
 }
 
 } // namespace cleaning

@@ -71,11 +71,11 @@ void CleaningVenue::rub(size_t g, size_t k) {
     hideArrows(g, false);
     eng::Sprite* patch = groups_[g].sprites[k];
     switch (cleaning::stepOpacity(*patch, cleaning::kRubStep)) {
-    case cleaning::StepResult::Stepped:
+    case cleaning::Rub::Stepped:
         if (const char* line = def_.groups[g].rubLogLine) eng::logPrint(eng::LogPriority::Debug, def_.name, "%s", line);
         break;
-    case cleaning::StepResult::Finishes: finishSprite(g, k); break;
-    case cleaning::StepResult::Beyond: break;
+    case cleaning::Rub::Finished: finishSprite(g, k); break;
+    case cleaning::Rub::Idle: break;
     }
 }
 

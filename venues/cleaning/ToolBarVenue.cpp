@@ -10,27 +10,25 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "frame/Design.h"
+#include "frame/Bursts.h"
 
 using cleaning::ToolBarPhase;
 
 void ToolBarVenue::readVisibleArea() { visible_ = ::visibleSize(); }
 
 void ToolBarVenue::addBursts(int z) {
-    toolBurst_ = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(toolBurst_, z);
-    toolBurst_->stopSystem();
-    phaseBurst_ = eng::ParticleSystem::create("PhaseCompleteParticle.plist");
-    addChild(phaseBurst_, z);
-    phaseBurst_->stopSystem();
+    toolBurst_ = addBurst(this, Burst::ToolComplete, z);
+    phaseBurst_ = addBurst(this, Burst::PhaseComplete, z);
 }
 
 void ToolBarVenue::listenForTouches() {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event*) { return onFingerDown(t); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event*) { onFingerMove(t); };
-    listener->onTouchEnded = [this](eng::Touch*, eng::Event*) { onFingerLifted(); };
-    listener->onTouchCancelled = [this](eng::Touch*, eng::Event*) { onFingerLifted(); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
+    OneFinger finger{.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                     .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                     .up = [this](eng::Vec2) { onFingerLifted(); },
+                     .downLog = touchLogLine,
+                     .upLog = liftLogLine};
+    if (cancelPutsToolAway) finger.cancelled = [this](eng::Vec2) { onFingerLifted(); };
+    listenToOneFinger(std::move(finger));
 }
 
 eng::Node* ToolBarVenue::doneMarkOf(size_t i) const {
@@ -38,7 +36,11 @@ eng::Node* ToolBarVenue::doneMarkOf(size_t i) const {
     return p.doneMark ? p.doneMark : p.tool;
 }
 
-bool ToolBarVenue::phaseOver(size_t i) const { return i < phases_.size() && doneMarkOf(i)->getTag() == 1; }
+bool ToolBarVenue::phaseOver(size_t i) const {
+    if (i >= phases_.size()) return false;
+    if (!phases_[i].marksDone) return i < overUnmarked_.size() && overUnmarked_[i];
+    return doneMarkOf(i)->getTag() == 1;
+}
 
 bool ToolBarVenue::phaseOpen(size_t i) const {
     if (i >= phases_.size() || phaseOver(i)) return false;
@@ -46,15 +48,21 @@ bool ToolBarVenue::phaseOpen(size_t i) const {
     return !phases_[i].alsoWaitsFor || phases_[i].alsoWaitsFor();
 }
 
+// A node squashed to scale 0 covers no point, so nothing hidden is ever hit.
+bool ToolBarVenue::takes(size_t i, eng::Vec2 at) const {
+    const ToolBarPhase& p = phases_.at(i);
+    const eng::Node* target = p.takenByTool ? p.tool : p.button;
+    if (!takesByBox) return target->containsScenePoint(convertToWorldSpace(at));
+    return target->getScaleX() != 0 && target->getScaleY() != 0 && target->getBoundingBox().containsPoint(at);
+}
+
 // The buttons are tried in bar order and the first open one under the finger
 // decides; a button out of turn is ignored without a word.
-bool ToolBarVenue::onFingerDown(eng::Touch* touch) {
-    const eng::Vec2 location = touch->getLocation();
-    eng::logPrint(eng::LogPriority::Debug, getName().c_str(), touchLogLine, location.x, location.y);
+bool ToolBarVenue::onFingerDown(eng::Vec2 at) {
+    if (beforePress) beforePress(at);
     for (size_t i = 0; i < phases_.size(); ++i) {
-        // A node squashed to scale 0 covers no point, so nothing hidden is ever hit.
-        if (phases_[i].button->containsScenePoint(location) && phaseOpen(i)) {
-            press(i, toLayer(location));
+        if (takes(i, at) && phaseOpen(i)) {
+            press(i, at);
             break;
         }
     }
@@ -63,28 +71,43 @@ bool ToolBarVenue::onFingerDown(eng::Touch* touch) {
 
 void ToolBarVenue::press(size_t i, eng::Vec2 at) {
     const ToolBarPhase& p = phases_[i];
-    p.tool->setScale(1);
-    p.tool->setPosition(p.pickedUpAt ? *p.pickedUpAt : at);
+    if (p.takenByTool) {
+        // It waits where it is until the finger moves.
+        p.tool->stopAllActions();
+    } else {
+        if (p.rider) {
+            p.rider->setPosition(at + p.riderFromFinger);
+            p.rider->setScale(1);
+            p.rider->setVisible(true);
+        }
+        p.tool->setPosition(p.pickedUpAt ? *p.pickedUpAt : at + p.toolFromFinger);
+        p.tool->setScale(1);
+        p.tool->setVisible(true);
+    }
+    touch_state = int(i);
     if (p.scrubBox) p.scrubBox->setScale(1);
     if (p.onPress) p.onPress();
-    touch_state = int(i);
 }
 
-void ToolBarVenue::onFingerMove(eng::Touch* touch) {
+void ToolBarVenue::onFingerMove(eng::Vec2 at) {
     if (touch_state < 0 || size_t(touch_state) >= phases_.size()) return;
     const size_t i = size_t(touch_state);
     const ToolBarPhase& p = phases_[i];
-    const eng::Vec2 at = toLayer(touch->getLocation());
     p.tool->setPosition(at + p.toolFromFinger);
-    p.tool->setLocalZOrder(10);
+    if (heldToolOnTop) p.tool->setLocalZOrder(10);
+    if (p.rider) p.rider->setPosition(at + p.riderFromFinger);
     if (p.scrubBox) {
         if (p.scrubBoxRotation) p.scrubBox->setRotation(*p.scrubBoxRotation);
         p.scrubBox->setPosition(at + p.scrubBoxFromFinger);
     }
+    if (p.onMove) {
+        if (p.onMove()) finishPhase(i);
+        return;
+    }
     const eng::Sprite* area = p.scrubBox ? p.scrubBox : p.tool;
     for (eng::Sprite* patch : p.patches) {
         if (area->getBoundingBox().intersectsRect(patch->getBoundingBox()) &&
-            cleaning::stepOpacity(*patch, p.rule.step) == cleaning::StepResult::Finishes)
+            cleaning::stepOpacity(*patch, p.rule.step) == cleaning::Rub::Finished)
             finishPatch(p, patch);
         // The phase ends once: the rest of this move and of the drag do nothing.
         if (everyPatchFinished(p)) {
@@ -96,33 +119,55 @@ void ToolBarVenue::onFingerMove(eng::Touch* touch) {
 
 void ToolBarVenue::finishPatch(const ToolBarPhase& phase, eng::Sprite* patch) {
     patch->setOpacity(phase.rule.finishedOpacity);
-    patch->setTag(phase.rule.finishedTag);
+    if (phase.rule.finishedTag) patch->setTag(phase.rule.finishedTag);
     if (phase.rule.shrinksAway) {
         patch->setScale(0);
-        patch->setVisible(false);
+        if (!phase.rule.staysVisible) patch->setVisible(false);
     }
 }
 
 bool ToolBarVenue::everyPatchFinished(const ToolBarPhase& phase) const {
-    for (const eng::Sprite* patch : phase.patches)
-        if (patch->getTag() != phase.rule.finishedTag) return false;
+    for (const eng::Sprite* patch : phase.patches) {
+        const bool finished =
+            phase.rule.finishedTag ? patch->getTag() == phase.rule.finishedTag : patch->getScale() == 0;
+        if (!finished) return false;
+    }
     return true;
 }
 
 void ToolBarVenue::finishPhase(size_t i) {
     const ToolBarPhase& p = phases_[i];
     touch_state = kIdle;
-    p.tool->setScale(0);
-    doneMarkOf(i)->setTag(1);
-    toolBurst_->setPosition(centre());
-    toolBurst_->resetSystem();
+    if (p.marksDone) {
+        doneMarkOf(i)->setTag(1);
+    } else {
+        overUnmarked_.resize(phases_.size());
+        overUnmarked_[i] = true;
+    }
+    if (p.hidesToolAtEnd) {
+        p.tool->stopAllActions();
+        p.tool->setVisible(false);
+        if (p.rider) p.rider->setVisible(false);
+    } else {
+        p.tool->setScale(0);
+    }
+    if (p.burstAtEnd) {
+        toolBurst_->setPosition(centre());
+        toolBurst_->resetSystem();
+    }
     if (p.onDone) p.onDone();
 }
 
 // The tool goes away where it is; a scrub box keeps its size and place.
 void ToolBarVenue::onFingerLifted() {
-    if (touch_state >= 0 && size_t(touch_state) < phases_.size()) phases_[size_t(touch_state)].tool->setScale(0);
-    touch_state = kIdle;
+    if (touch_state < 0 || size_t(touch_state) >= phases_.size()) return;
+    const ToolBarPhase& p = phases_[size_t(touch_state)];
+    touch_state = releasedState;
+    if (p.onLift) {
+        p.onLift();
+    } else {
+        p.tool->setScale(0);
+    }
 }
 
 void ToolBarVenue::playPhaseCompleteBurst(float delay) {

@@ -39,6 +39,9 @@ std::string BathRoomDecoration::variantButtonPicture(int category, int k) {
     return eng::formatString("%s-%d.png", kFittings[size_t(category)].name, k);
 }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 80}, {180, 80}};
+
 bool BathRoomDecoration::init() {
     if (!eng::Layer::init()) return false;
     setName(kName);
@@ -87,12 +90,11 @@ bool BathRoomDecoration::init() {
     glideToStart(categoryStrip);
     glideToStart(variantStrip);
 
-    listenForTouches();
-    SceneFrameConfig frame;
-    frame.moreGamesAt = designPoint(60, 80);
-    frame.rateUsAt = designPoint(180, 80);
-    frame.panel = setting_BathRoomDecoration;
-    finishFrame(frame);
+    // The layer's own finger only says where it came down and keeps the touch.
+    listenToOneFinger({.down = [](eng::Vec2) { return true; },
+                       .logTag = kName,
+                       .downLog = "onTouchBegan touchLoc Vec2= %f, %f"});
+    finishFrame(kFrame, setting_BathRoomDecoration);
     return true;
 }
 
@@ -115,8 +117,3 @@ void BathRoomDecoration::SideItemUse(eng::Ref* sender, eng::ui::TouchEventType t
     toolCompleteBurst->resetSystem();
 }
 
-bool BathRoomDecoration::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    const eng::Vec2 at = touch->getLocation();
-    eng::logPrint(eng::LogPriority::Debug, kName, "onTouchBegan touchLoc Vec2= %f, %f", at.x, at.y);
-    return true;
-}

@@ -32,8 +32,6 @@ public:
     void ItemUse(eng::Ref* sender, eng::ui::TouchEventType type);
     void SideItemUse(eng::Ref* sender, eng::ui::TouchEventType type);
 
-    // The layer's own handler only logs the finger and keeps the touch.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
 
     std::array<eng::Sprite*, kCategories> fittings{};
     std::array<eng::Vec2, kCategories> fittingPositions{};

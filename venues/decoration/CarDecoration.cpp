@@ -30,6 +30,9 @@ eng::Scene* CarDecoration::createScene() { return sceneWithLayer<CarDecoration>(
 
 CarDecoration* CarDecoration::create() { return eng::makeAutoreleased<CarDecoration>(); }
 
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 526.00037f}, {60, 426.00037f}};
+
 bool CarDecoration::init() {
     if (!eng::Layer::init()) return false;
     setName(kName);
@@ -65,12 +68,11 @@ bool CarDecoration::init() {
         list->setScale(0);
     }
 
-    listenForTouches();
-    SceneFrameConfig frame;
-    frame.moreGamesAt = designPoint(60, 526.00037f);
-    frame.rateUsAt = designPoint(60, 426.00037f);
-    frame.panel = setting_CarDecoration;
-    finishFrame(frame);
+    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                       .logTag = kName,
+                       .downLog = "onTouchBegan touchLoc Vec2= %f, %f",
+                       .upLog = "DustPos[]=Vec2(visibleSize.width/1024*%f,visibleSize.height/768*%f);"});
+    finishFrame(kFrame, setting_CarDecoration);
     return true;
 }
 
@@ -92,20 +94,11 @@ void CarDecoration::flip(const Toggle& mine, const Toggle& other) {
     mine.list->setScale(opening ? 1 : 0);
 }
 
-bool CarDecoration::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    const eng::Vec2 location = touch->getLocation();
-    eng::logPrint(eng::LogPriority::Debug, kName, "onTouchBegan touchLoc Vec2= %f, %f", location.x, location.y);
-    // The toggles are children of this layer, which the banner may have scaled.
-    const eng::Vec2 at = toLayer(location);
+// The toggles are children of this layer, which the banner may have scaled.
+bool CarDecoration::onFingerDown(eng::Vec2 at) {
     if (carButton->getBoundingBox().containsPoint(at)) flip(carToggle(), wheelToggle());
     if (wheelButton->getBoundingBox().containsPoint(at)) flip(wheelToggle(), carToggle());
     return true;
-}
-
-void CarDecoration::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    const eng::Vec2 location = touch->getLocation();
-    eng::logPrint(eng::LogPriority::Debug, kName, "DustPos[]=Vec2(visibleSize.width/1024*%f,visibleSize.height/768*%f);",
-                  location.x, location.y);
 }
 
 void CarDecoration::SideItemUse(eng::Ref* sender, eng::ui::TouchEventType type) {

@@ -27,9 +27,8 @@ public:
     void SideItemUse(eng::Ref* sender, eng::ui::TouchEventType type);
     void WheelItemUse(eng::Ref* sender, eng::ui::TouchEventType type);
 
-    // Finger-down works the two toggles; finger-up logs where it was lifted.
-    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    // Finger-down works the two toggles (finger-up only says where it was lifted).
+    bool onFingerDown(eng::Vec2 at);
 
     eng::Sprite* car = nullptr;
     eng::Sprite* frontWheel = nullptr;

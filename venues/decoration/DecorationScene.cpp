@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "frame/Bursts.h"
 
 namespace {
 constexpr float kGlideSeconds = 5;
@@ -75,18 +76,5 @@ void DecorationScene::glideToStart(eng::ui::ListView* strip) {
     }
 }
 
-eng::ParticleSystem* DecorationScene::addBurst() {
-    eng::ParticleSystem* burst = eng::ParticleSystem::create("toolComplete.plist");
-    addChild(burst, 50);
-    burst->stopSystem();
-    return burst;
-}
+eng::ParticleSystem* DecorationScene::addBurst() { return ::addBurst(this, Burst::ToolComplete, 50); }
 
-void DecorationScene::listenForTouches() {
-    touchListener = eng::EventListenerTouchOneByOne::create();
-    touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    touchListener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
-    eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(touchListener, this);
-}

@@ -13,7 +13,6 @@
 
 namespace eng {
 class Event;
-class EventListenerTouchOneByOne;
 class ParticleSystem;
 class Touch;
 namespace ui {
@@ -36,8 +35,6 @@ public:
     // the button is not in the middle of an action of its own.
     static bool isChoice(eng::Ref* sender, eng::ui::TouchEventType type);
 
-    eng::EventListenerTouchOneByOne* touchListener = nullptr;
-
 protected:
     // The room picture at the centre and, mirrored, on either side.
     void addBackground(const std::string& picture);
@@ -54,8 +51,6 @@ protected:
     static void glideToStart(eng::ui::ListView* strip);
     // The tool-complete burst, stopped, at z 50.
     eng::ParticleSystem* addBurst();
-    // The layer's own one-by-one listener: it reaches the virtual touch handlers.
-    void listenForTouches();
 
     eng::Size visible_size;
 };

@@ -7,8 +7,8 @@
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/draw/SceneRenderer.h"
 #include "engine/render/PngWriter.h"
-#include "engine/render/SceneRenderer.h"
 
 namespace eng {
 

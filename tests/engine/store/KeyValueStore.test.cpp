@@ -1,4 +1,5 @@
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/StoreFileCalls.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/SystemServices.h"
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <map>
 #include <random>
 #include <thread>
 #include <vector>
@@ -415,6 +417,98 @@ TEST_F(KeyValueStoreTest, AFailedWriteKeepsTheOldFileAndTheNewValues) {
     }
     store.set("huge", std::string(4096, 'h'));
     EXPECT_TRUE(eng::KeyValueStore(storePath()).contains("huge"));
+}
+
+// What a write did, call by call, with the file each call was about: the
+// system's calls do the work, and each is noted on the way.
+class CallLog {
+public:
+    CallLog() {
+        saved_ = eng::storeFileCalls();
+        calls().clear();
+        files().clear();
+        eng::storeFileCalls() = {
+            [](const char* path, int flags, mode_t mode) {
+                int fd = system().open(path, flags, mode);
+                if (fd >= 0) files()[fd] = fs::path(path).filename().string();
+                calls().push_back("open " + nameOf(fd));
+                return fd;
+            },
+            [](int fd, const void* bytes, size_t size) {
+                calls().push_back("write " + nameOf(fd));
+                return system().write(fd, bytes, size);
+            },
+            [](int fd) {
+                calls().push_back("fsync " + nameOf(fd));
+                return system().fsync(fd);
+            },
+            [](int fd) {
+                calls().push_back("close " + nameOf(fd));
+                return system().close(fd);
+            },
+            [](const char* from, const char* to) {
+                calls().push_back("rename " + fs::path(from).filename().string() + " " +
+                                  fs::path(to).filename().string());
+                return system().rename(from, to);
+            }};
+    }
+    ~CallLog() { eng::storeFileCalls() = saved_; }
+
+    static std::vector<std::string>& calls() {
+        static std::vector<std::string> noted;
+        return noted;
+    }
+    // Where a call stands in the log (-1: never made; the last one of its kind when `last`).
+    static int indexOf(const std::string& call, bool last = false) {
+        const auto& c = calls();
+        int found = -1;
+        for (size_t i = 0; i < c.size(); ++i)
+            if (c[i] == call && (last || found < 0)) found = int(i);
+        return found;
+    }
+
+private:
+    static const eng::StoreFileCalls& system() {
+        static const eng::StoreFileCalls calls = eng::systemStoreFileCalls();
+        return calls;
+    }
+    static std::map<int, std::string>& files() {
+        static std::map<int, std::string> open;
+        return open;
+    }
+    static std::string nameOf(int fd) { return files().count(fd) ? files()[fd] : "?"; }
+
+    eng::StoreFileCalls saved_{};
+};
+
+// A power cut right after a rename must find the new file's bytes on the disk:
+// they are synced before the file takes the store's name, and the folder that
+// holds the new name is synced after it.
+TEST_F(KeyValueStoreTest, ANewFileIsSyncedBeforeItsRenameAndTheFolderAfter) {
+    eng::KeyValueStore store(storePath());
+    store.set("level", "1");  // the first write also makes the file
+    for (const char* value : {"2", "3"}) {
+        SCOPED_TRACE(value);
+        CallLog log;
+        store.set("level", value);
+        const auto& calls = CallLog::calls();
+        ASSERT_FALSE(calls.empty());
+        // The temporary's name is what the first call opened.
+        ASSERT_EQ(calls.front().rfind("open store.tmp-", 0), 0u) << calls.front();
+        const std::string temporary = calls.front().substr(5);
+        const int lastWrite = CallLog::indexOf("write " + temporary, true);
+        const int sync = CallLog::indexOf("fsync " + temporary);
+        const int rename = CallLog::indexOf("rename " + temporary + " store");
+        const std::string folder = folder_.filename().string();
+        const int folderSync = CallLog::indexOf("fsync " + folder, true);
+        ASSERT_GE(lastWrite, 0);
+        ASSERT_GE(rename, 0);
+        EXPECT_GT(sync, lastWrite) << "the new file's bytes are not synced after they were written";
+        EXPECT_LT(sync, rename) << "the new file takes the store's name before its bytes are synced";
+        EXPECT_LT(CallLog::indexOf("close " + temporary), rename);
+        EXPECT_GT(folderSync, rename) << "the folder is not synced after the rename";
+        EXPECT_EQ(eng::KeyValueStore(storePath()).getString("level", ""), value);
+    }
 }
 
 TEST_F(KeyValueStoreTest, EmptyPathStoresAndTheProcessStoreStayInMemory) {

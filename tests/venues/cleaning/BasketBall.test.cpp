@@ -1,7 +1,7 @@
 // The basketball court: the hand always points at the lowest-numbered piece left,
 // and the stains for tool 4 lie under those for tool 2.
 
-#include "venues/cleaning/BasketBall.h"
+#include "venues/tables/BasketBall.h"
 
 #include <algorithm>
 

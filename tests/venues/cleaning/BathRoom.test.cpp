@@ -14,7 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "tests/venues/cleaning/VenueTest.h"
-#include "venues/cleaning/BathRoom.h"
+#include "venues/bathroom/BathRoom.h"
 
 using venuetest::LogCapture;
 
@@ -83,6 +83,17 @@ protected:
         down(mid(tool));
         move(mid(bath->room().marker));
         up(mid(bath->room().marker));
+    }
+
+    // The close-up the fixture opens is on screen.
+    bool closeUpShown(int fixture) const {
+        switch (fixture) {
+        case 4: return bath->toilet().bowl->getScale() != 0;
+        case 5: return bath->mirror().glass->getScale() != 0;
+        case 6: return bath->sink().basin->getScale() != 0;
+        case 2: return bath->tub().tub->getScale() != 0;
+        default: return false;
+        }
     }
 
     // ---- the whole bathroom as named steps ---------------------------------------
@@ -206,19 +217,7 @@ struct GateCase {
     const char* name;
 };
 
-class BathGateTest : public BathRoomTest, public ::testing::WithParamInterface<GateCase> {
-protected:
-    // The close-up the fixture opens is on screen.
-    bool closeUpShown(int fixture) const {
-        switch (fixture) {
-        case 4: return bath->toilet().bowl->getScale() != 0;
-        case 5: return bath->mirror().glass->getScale() != 0;
-        case 6: return bath->sink().basin->getScale() != 0;
-        case 2: return bath->tub().tub->getScale() != 0;
-        default: return false;
-        }
-    }
-};
+class BathGateTest : public BathRoomTest, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(BathGateTest, AFixtureTappedTooEarlyOpensNothing) {
     const GateCase& c = GetParam();
@@ -238,6 +237,40 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"toilet", 2, "TubBeforeTheToilet"}, GateCase{"mirror", 6, "SinkBeforeTheMirror"},
                       GateCase{"mirror", 2, "TubBeforeTheMirror"}, GateCase{"sink", 2, "TubBeforeTheSink"}),
     [](const ::testing::TestParamInfo<GateCase>& p) { return std::string(p.param.name); });
+
+// A close-up that is done stays shut when its fixture is tapped again later, and
+// the next one still opens: a view that opened again would hold the child there,
+// its work done and the next fixture's gate never met.
+struct DoneCase {
+    const char* stopBefore;  // the step the play stops before: the close-up before it is done
+    int doneFixture;         // the fixture of the close-up that is done
+    int nextFixture;         // the fixture whose close-up is next
+    const char* name;
+};
+
+class BathDoneTest : public BathRoomTest, public ::testing::WithParamInterface<DoneCase> {};
+
+TEST_P(BathDoneTest, ADoneCloseUpStaysShutAndTheNextStillOpens) {
+    const DoneCase& c = GetParam();
+    playUntil(c.stopBefore);
+    ASSERT_FALSE(HasFatalFailure());
+    wait(1);
+    const float fixtureScale = bath->room().fixtures[c.doneFixture]->getScale();
+    tap(bath->room().fixtures[c.doneFixture]);
+    wait(0.1f);
+    EXPECT_FALSE(closeUpShown(c.doneFixture)) << "the finished close-up opened again";
+    EXPECT_EQ(bath->room().fixtures[c.doneFixture]->getScale(), fixtureScale) << "the room stays as it was";
+    tap(bath->room().fixtures[c.nextFixture]);
+    wait(0.1f);
+    EXPECT_TRUE(closeUpShown(c.nextFixture)) << "the next close-up does not open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, BathDoneTest,
+                         ::testing::Values(DoneCase{"mirror", 4, 5, "ToiletAfterTheToilet"},
+                                           DoneCase{"sink", 5, 6, "MirrorAfterTheMirror"},
+                                           DoneCase{"sink", 4, 6, "ToiletAfterTheMirror"},
+                                           DoneCase{"tub", 6, 2, "SinkAfterTheSink"}),
+                         [](const ::testing::TestParamInfo<DoneCase>& p) { return std::string(p.param.name); });
 
 TEST_F(BathRoomTest, AToiletTappedOnceOpensWithTheBottleInHand) {
     playUntil("toilet");

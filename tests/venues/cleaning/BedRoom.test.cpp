@@ -1,7 +1,7 @@
 // The bedroom: its own tool "BedRoom_30.png" takes every part of tool 1, and
 // the shared "Tools_Wollyball_1.png" never appears.
 
-#include "venues/cleaning/BedRoom.h"
+#include "venues/tables/BedRoom.h"
 
 #include "engine/scene/Sprite.h"
 #include "tests/venues/cleaning/VenueTest.h"

@@ -6,7 +6,7 @@
 #include "engine/backend/sdl/SoftwareShot.h"
 #include "tests/support/PictureCompare.h"
 #include "tests/venues/cleaning/VenueTest.h"
-#include "venues/cleaning/Gym.h"
+#include "venues/tables/Gym.h"
 
 namespace {
 

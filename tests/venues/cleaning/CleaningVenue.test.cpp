@@ -11,9 +11,9 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "tests/venues/cleaning/VenueTest.h"
-#include "venues/cleaning/BedRoom.h"
-#include "venues/cleaning/Farm.h"
-#include "venues/cleaning/Gym.h"
+#include "venues/tables/BedRoom.h"
+#include "venues/tables/Farm.h"
+#include "venues/tables/Gym.h"
 
 using cleaning::ToolSlot;
 using venuetest::VenuePlayer;

@@ -1,7 +1,7 @@
 // The cricket pitch: the fifth tool waits unseen until the tool-3 group is gone,
 // and only its group brings the celebration.
 
-#include "venues/cleaning/Cricket.h"
+#include "venues/tables/Cricket.h"
 
 #include "engine/scene/Sprite.h"
 #include "tests/venues/cleaning/VenueTest.h"

@@ -1,7 +1,7 @@
 // The football ground: one patch per tool, so each phase takes exactly 128
 // contacts; no arrow greets tool 3 until it has been let go once.
 
-#include "venues/cleaning/FootBall.h"
+#include "venues/tables/FootBall.h"
 
 #include "engine/scene/Sprite.h"
 #include "tests/venues/cleaning/VenueTest.h"

@@ -2,7 +2,7 @@
 // drawn against the finger, what a lifted finger leaves behind, and that a
 // finished station cannot be taken up again.
 
-#include "venues/cleaning/Garage.h"
+#include "venues/garage/Garage.h"
 
 #include <cmath>
 #include <string>
@@ -189,6 +189,35 @@ TEST_P(FinishedStationTest, CannotBeTakenAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Stations, FinishedStationTest,
                          ::testing::Values(Garage::WaterSpray, Garage::Dryer, Garage::Polisher),
+                         [](const auto& station) { return stationName(station.param); });
+
+// The next arrow leads on only once the polish is done: tapped while any station
+// is still to come (the polisher's turn included), the car wash stays.
+class NextArrowTest : public GarageTest, public ::testing::WithParamInterface<Station> {
+protected:
+    void tapArrow() {
+        const eng::Vec2 at = venuetest::VenuePlayer::centreOf(garage_->nextArrow());
+        down(at);
+        up(at);
+        frames(2);
+    }
+};
+
+TEST_P(NextArrowTest, LeadsOnOnlyAfterThePolish) {
+    const Station s = GetParam();
+    ASSERT_NE(open(), nullptr);
+    playUpTo(s);
+    ASSERT_FALSE(HasFatalFailure());
+    tapArrow();
+    EXPECT_EQ(runningName(), "Garage") << "the arrow led on before station " << stationName(s) << " was done";
+    if (s != Garage::Polisher) return;
+    take(s);
+    finish(s);
+    tapArrow();
+    EXPECT_EQ(runningName(), "CarDecoration") << "the arrow did not lead on after the polish";
+}
+
+INSTANTIATE_TEST_SUITE_P(StationsToCome, NextArrowTest, ::testing::ValuesIn(kStations),
                          [](const auto& station) { return stationName(station.param); });
 
 } // namespace

@@ -1,7 +1,7 @@
 // The garden: side copies of the background under the centre one, paired
 // arrows over the repeated mud, and a tool 1 that never shows.
 
-#include "venues/cleaning/Garden.h"
+#include "venues/tables/Garden.h"
 
 #include <algorithm>
 

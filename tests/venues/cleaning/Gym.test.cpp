@@ -1,7 +1,7 @@
 // The gym played from its build to the celebration through the shared rules,
 // watching everything the child sees on the way; then its own departures.
 
-#include "venues/cleaning/Gym.h"
+#include "venues/tables/Gym.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // spot's arrow that went out stays out when the others are armed again. Gates that the play would open after minutes of
 // rubbing are opened here by setting the tag that stands for them.
 
-#include "venues/cleaning/Kitchen.h"
+#include "venues/kitchen/Kitchen.h"
 
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"

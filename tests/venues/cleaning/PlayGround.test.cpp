@@ -1,7 +1,7 @@
 // The playground: tool 2 gives up its slide when taken, tool 4 does not; the
 // one mud patch logs every rub step; the emitters sit at z 1000.
 
-#include "venues/cleaning/PlayGround.h"
+#include "venues/tables/PlayGround.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"

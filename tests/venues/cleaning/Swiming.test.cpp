@@ -1,6 +1,6 @@
 // The swimming pool: eight arrows built, never more than a group's four armed.
 
-#include "venues/cleaning/Swiming.h"
+#include "venues/tables/Swiming.h"
 
 #include "engine/scene/Sprite.h"
 #include "tests/venues/cleaning/VenueTest.h"

@@ -1,7 +1,7 @@
 // The theater: its arrow back to the gym at the top left, and dirt after the
 // first group that vanishes without a burst.
 
-#include "venues/cleaning/Theater.h"
+#include "venues/tables/Theater.h"
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"

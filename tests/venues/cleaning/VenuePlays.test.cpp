@@ -13,17 +13,17 @@
 
 #include "tests/support/GameProcess.h"
 #include "tests/venues/cleaning/DriverPlayer.h"
-#include "venues/cleaning/BasketBall.h"
-#include "venues/cleaning/BedRoom.h"
+#include "venues/tables/BasketBall.h"
+#include "venues/tables/BedRoom.h"
 #include "venues/cleaning/CleaningVenue.h"
-#include "venues/cleaning/Cricket.h"
-#include "venues/cleaning/Farm.h"
-#include "venues/cleaning/FootBall.h"
-#include "venues/cleaning/Garden.h"
-#include "venues/cleaning/Gym.h"
-#include "venues/cleaning/PlayGround.h"
-#include "venues/cleaning/Swiming.h"
-#include "venues/cleaning/Theater.h"
+#include "venues/tables/Cricket.h"
+#include "venues/tables/Farm.h"
+#include "venues/tables/FootBall.h"
+#include "venues/tables/Garden.h"
+#include "venues/tables/Gym.h"
+#include "venues/tables/PlayGround.h"
+#include "venues/tables/Swiming.h"
+#include "venues/tables/Theater.h"
 
 namespace {
 

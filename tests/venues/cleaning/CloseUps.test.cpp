@@ -1,0 +1,102 @@
+// A room's close-ups as a table: two made-up views, each a row naming its
+// fixture, the tags that shut its door and the tag that leads on, played through
+// in their order. Adding a view is its own small part and one row; nothing in
+// the other view changes.
+
+#include "venues/cleaning/CloseUps.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+// A made-up view: a fixture in the room, a close-up part that opening shows,
+// one step that starts its work and one that ends it.
+struct MadeUpView {
+    eng::Node* fixture = nullptr;
+    eng::Node* started = nullptr;  // tag 1 once its first step is done
+    eng::Node* done = nullptr;     // tag 1 once it is finished
+    int opened = 0;
+
+    void build(eng::Node* room, eng::Vec2 at) {
+        fixture = eng::Node::create();
+        fixture->setContentSize({100, 100});
+        fixture->setPosition(at);
+        for (eng::Node** part : {&started, &done}) {
+            *part = eng::Node::create();
+            room->addChild(*part);
+        }
+        room->addChild(fixture);
+    }
+    void open() { ++opened; }
+    void firstStep() { started->setTag(1); }
+    void lastStep() { done->setTag(1); }
+    eng::Vec2 tapPoint() const { return fixture->getPosition() + eng::Vec2(50, 50); }
+    CloseUpView row(const std::string& name) {
+        return {name, fixture, {started}, done, [this] { open(); }};
+    }
+};
+
+class CloseUpsTest : public scrubtest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        room = runEmptyScene();
+        lamp.build(room, {100, 100});
+        shelf.build(room, {400, 100});
+        roomDone = eng::Node::create();
+        room->addChild(roomDone);
+        views = CloseUps([this] { return roomDone->getTag() == 1; }, {lamp.row("lamp"), shelf.row("shelf")});
+    }
+    // Taps a fixture as the room's dispatch would: every view is tried.
+    void tap(eng::Vec2 at) {
+        for (size_t i = 0; i < views.size(); ++i) views.tap(i, at);
+    }
+
+    eng::Node* room = nullptr;
+    eng::Node* roomDone = nullptr;
+    MadeUpView lamp, shelf;
+    CloseUps views;
+};
+
+TEST_F(CloseUpsTest, TwoViewsOpenInTheirOrderEachOnce) {
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int lampOpened, shelfOpened;
+    };
+    const std::vector<Step> steps = {
+        {"the lamp before the room is done", [&] { tap(lamp.tapPoint()); }, 0, 0},
+        {"the room is done", [&] { roomDone->setTag(1); }, 0, 0},
+        {"the shelf before the lamp", [&] { tap(shelf.tapPoint()); }, 0, 0},
+        {"the lamp", [&] { tap(lamp.tapPoint()); }, 1, 0},
+        {"the lamp's first step", [&] { lamp.firstStep(); }, 1, 0},
+        {"the lamp again, under way", [&] { tap(lamp.tapPoint()); }, 1, 0},
+        {"the shelf while the lamp is under way", [&] { tap(shelf.tapPoint()); }, 1, 0},
+        {"the lamp's last step", [&] { lamp.lastStep(); }, 1, 0},
+        {"the lamp again, done", [&] { tap(lamp.tapPoint()); }, 1, 0},
+        {"the shelf", [&] { tap(shelf.tapPoint()); }, 1, 1},
+        {"the shelf's first step", [&] { shelf.firstStep(); }, 1, 1},
+        {"the shelf again", [&] { tap(shelf.tapPoint()); }, 1, 1},
+        {"a tap beside both fixtures", [&] { tap({300, 300}); }, 1, 1},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(lamp.opened, s.lampOpened) << s.what;
+        EXPECT_EQ(shelf.opened, s.shelfOpened) << s.what;
+    }
+}
+
+TEST_F(CloseUpsTest, AFixtureAtScaleZeroOpensNothing) {
+    roomDone->setTag(1);
+    lamp.fixture->setScale(0);
+    tap(lamp.tapPoint());
+    EXPECT_EQ(lamp.opened, 0);
+    EXPECT_FALSE(views.tap(7, lamp.tapPoint())) << "a row that is not in the table";
+}
+
+} // namespace

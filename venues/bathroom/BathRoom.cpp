@@ -1,0 +1,243 @@
+#include "venues/bathroom/BathRoom.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/GameController.h"
+#include "core/SceneIds.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "frame/Design.h"
+#include "frame/SettingsPanel.h"
+#include "frame/Bursts.h"
+#include "venues/cleaning/CleaningVenue.h"
+#include "venues/cleaning/RoomSteps.h"
+
+using namespace bath;
+
+namespace {
+
+constexpr const char* kName = "BathRoom";
+
+// The fixtures of the room, as points of the composition (fixture 1 first).
+constexpr eng::Vec2 kFixtureAt[kFixtureCount] = {{268, 360}, {644, 367}, {840, 229}, {268, 360}, {194, 292},
+                                                 {542, 447}, {542, 310}, {542, 131}, {781, 446}};
+
+std::string numbered(const char* pattern, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+} // namespace
+
+BathRoom* BathRoom::create() { return createVenue<BathRoom>(); }
+
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 80}, {180, 80}};
+
+bool BathRoom::init() {
+    if (!SceneFrame::init()) return false;
+    setName(kName);
+    panel_ = addPlayareaPanel(this, setting_BathRoom);
+    visible_ = ::visibleSize();
+    beginFrame();
+
+    buildRoom();
+    buildToilet();
+    buildMirror();
+    buildSink();
+    buildTub();
+    buildDoors();
+
+    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                       .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                       .up = [this](eng::Vec2) { onFingerUp(); },
+                       .downLog = "onTouchBegan touchLoc Vec2= %f, %f",
+                       .downLogAfter = true});
+
+    finishFrame(kFrame, panel_);
+    return true;
+}
+
+void BathRoom::buildRoom() {
+    const float w = visible_.width, h = visible_.height;
+    const eng::Vec2 c = centre();
+    const eng::Vec2 offRight{2 * w, h / 2};
+
+    add("Toilet_bg.jpg", c);
+    add("Toilet_bg.jpg", c - eng::Vec2(1024, 0))->setFlippedX(true);
+    add("Toilet_bg.jpg", c + eng::Vec2(1024, 0))->setFlippedX(true);
+    for (int i = 0; i < kFixtureCount; ++i)
+        room_.fixtures[i] = add(numbered("Tool_BathRoom_%d.png", i + 1).c_str(), base(kFixtureAt[i].x, kFixtureAt[i].y));
+
+    room_.litterHome = {c + eng::Vec2(100, -280), c + eng::Vec2(-350, 0), base(542, 131), c + eng::Vec2(-52, -20),
+                        c + eng::Vec2(-300, -148)};
+    for (int i = 0; i < kLitterCount; ++i)
+        room_.litter[i] = add(numbered("BathRoom_%d.png", 27 + i).c_str(), room_.litterHome[i], 100);
+
+    auto group = [&](DirtGroup& g, std::initializer_list<std::pair<int, eng::Vec2>> patches) {
+        for (auto [n, at] : patches) g.sprites.push_back(add(numbered("BathRoom_%d.png", n).c_str(), at));
+    };
+    group(room_.b2, {{2, c + eng::Vec2(-320, 10)}, {3, c + eng::Vec2(320, 10)}});
+    group(room_.b12, {{12, c + eng::Vec2(80, -124)}, {13, c + eng::Vec2(-62, -184)}});
+    group(room_.b4, {{4, base(290, 370)}, {5, base(290, 420)}, {6, base(840, 229)}, {7, base(194, 292)}});
+    group(room_.b201, {{201, c + eng::Vec2(380, 250)}, {202, c + eng::Vec2(-380, 250)}});
+    room_.vacuumPatch = add("Vacume_BathRoom_4.png", base(542, 131));
+    room_.marker = addHidden("showPoint.png", base(512, 420));
+
+    room_.dropZone = add("demo.png", {120, 300});
+    room_.dropZone->setOpacity(0);
+    room_.binBack = add("dustbeen-2.png", {120, 200});
+    room_.binFront = add("dustbeen-1.png", {120, 200}, 11);
+    room_.counter = eng::Label::createWithBMFont("game_level_text.fnt", std::to_string(litter_left));
+    room_.counter->setColor(eng::Color3B::blue());
+    room_.counter->setPosition(120, 170);
+    addChild(room_.counter, 12);
+    room_.hand = add("hand.png", room_.litterHome[0] - eng::Vec2(0, 25), 20);
+    room_.hand->setScale(0.6f);
+    for (eng::Sprite*& a : room_.arrows) {
+        a = addHidden("arrow.png", {});
+        a->setRotation(270);
+    }
+
+    room_.b35 = add("BathRoom_35.png", offRight);
+    room_.b36 = add("BathRoom_36.png", offRight);
+    room_.b44 = add("BathRoom_44.png", offRight);
+    room_.wollyball = add("Tools_Wollyball_4.png", offRight - eng::Vec2(0, 170));
+    room_.vacuum = add("VacumeCleaner.png", offRight);
+    room_.pipe = add("VacumeCleanerPipe.png", {2 * w, 2 * h});
+    room_.spray = addHidden("BathRoom_42.png", {w + 420, h / 2 + 100});
+    room_.sprayEmitter = eng::ParticleSystem::create("SprayToilet.plist");
+    addChild(room_.sprayEmitter);
+    room_.sprayEmitter->stopSystem();
+    room_.b36Box = add("CloseNormal.png", offRight - eng::Vec2(0, 140), 1);
+    room_.b35Box = addHidden("CloseNormal.png", {70, 300});
+    room_.b44Box = add("demo1.png", offRight - eng::Vec2(0, 170));
+    room_.vacuumBox = add("CloseNormal.png", room_.vacuum->getPosition() - eng::Vec2(300, 40));
+    for (eng::Sprite* box : {room_.b36Box, room_.b35Box, room_.b44Box, room_.vacuumBox}) box->setOpacity(0);
+
+    room_.phaseBurst = addBurst(this, Burst::PhaseComplete, 500);
+    room_.toolBurst = addBurst(this, Burst::ToolComplete, 500);
+    room_.nextArrow = add("Setting_Back.png", {w - 60, h - 60}, 300);
+    room_.nextArrow->setRotation(180);
+
+    startHandLoop();
+}
+
+// The close-ups in their order, once the wollyball has taken the last grime of
+// the room: each opens when the one before has led on and never twice. The
+// toilet leads on as soon as its bottle is poured (so does its door shut); the
+// sink and the bathtub are shut by a poured bottle as well as by their end, as
+// their fixtures overlap their own tools.
+void BathRoom::buildDoors() {
+    closeUps_ = CloseUps([this] { return room_.wollyball->getTag() == 1; },
+                         {{"toilet", room_.fixtures[4], {toilet_.bottle}, toilet_.bottle, [this] { openToilet(); }},
+                          {"mirror", room_.fixtures[5], {mirror_.glass}, mirror_.glass, [this] { openMirror(); }},
+                          {"sink", room_.fixtures[6], {sink_.tap, sink_.bottle}, sink_.tap, [this] { openSink(); }},
+                          {"bathtub", room_.fixtures[2], {tub_.markerB, tub_.bottle}, tub_.markerA,
+                           [this] { openTub(); }}});
+}
+
+// ---- touch dispatch ---------------------------------------------------------
+
+// Every test runs, in this order, with no early exit: a later hit decides what
+// the finger holds. Every box test uses the finger in the layer's own frame and
+// skips nodes at scale 0 (parked tools, closed views).
+bool BathRoom::onFingerDown(eng::Vec2 at) {
+    touch_state = kIdle;
+    tapNextArrow(at);
+    pickTub(at);
+    for (size_t view : {kToiletView, kMirrorView, kSinkView}) closeUps_.tap(view, at);
+    pickSinkTools(at, false);
+    pickMirrorTools(at, false);
+    pickToiletTools(at);
+    pickRoomTools(at);
+    pickToiletLate(at);
+    pickMirrorTools(at, true);
+    pickSinkTools(at, true);
+    return true;
+}
+
+// Live once the bathtub is finished and its closing shrink is over. The new
+// scene replaces this one at the start of the next frame, so the rest of this
+// touch still runs on a live layer.
+void BathRoom::tapNextArrow(eng::Vec2 at) {
+    if (!roomsteps::touches(room_.nextArrow, at)) return;
+    if (tub_.markerA->getTag() != 1 || tub_.grime->getNumberOfRunningActions() != 0) return;
+    GameController::getInstance()->createScene(kSceneBathRoomDecoration, 0, 0);
+}
+
+void BathRoom::onFingerMove(eng::Vec2 at) {
+    if (touch_state >= 0 && touch_state < kLitterCount) {
+        dragLitter(touch_state, at);
+        return;
+    }
+    switch (touch_state) {
+    case kB35: dragB35(at); break;
+    case kB36: dragB36(at); break;
+    case kVacuum: dragVacuum(at); break;
+    case kSpray: dragSpray(at); break;
+    case kB44: dragB44(at); break;
+    case kWollyball: dragWollyball(at); break;
+    case kToiletBottle:
+    case kToiletBrush:
+    case kToiletSpray:
+    case kToiletCloth: dragToilet(at); break;
+    case kMirrorSpray:
+    case kMirrorWollyball: dragMirror(at); break;
+    case kSinkBottle:
+    case kSinkSponge:
+    case kSinkWater: dragSink(at); break;
+    case kTubBottle:
+    case kTubBrush: dragTub(at); break;
+    default: break;
+    }
+}
+
+void BathRoom::onFingerUp() {
+    const int held = touch_state;
+    touch_state = kIdle;
+    if (held >= 0 && held < kLitterCount) {
+        releaseLitter(held);
+        return;
+    }
+    eng::Sprite* closeUpTool = nullptr;
+    switch (held) {
+    case kToiletBottle: closeUpTool = toilet_.bottle; break;
+    case kToiletBrush: closeUpTool = toilet_.brush; break;
+    case kToiletSpray: closeUpTool = toilet_.spray; break;
+    case kToiletCloth: closeUpTool = toilet_.cloth; break;
+    case kMirrorSpray: closeUpTool = mirror_.spray; break;
+    case kMirrorWollyball: closeUpTool = mirror_.wollyball; break;
+    case kSinkBottle: closeUpTool = sink_.bottle; break;
+    case kSinkSponge: closeUpTool = sink_.sponge; break;
+    case kSinkWater: closeUpTool = sink_.water; break;
+    case kTubBottle: closeUpTool = tub_.bottle; break;
+    case kTubBrush: closeUpTool = tub_.brush; break;
+    default: releaseRoomTool(held); return;
+    }
+    // A close-up's scrub box stays where it is; the next pick brings it back.
+    closeUpTool->setPosition(rack());
+}
+
+void BathRoom::burstAt(eng::Vec2 at) {
+    room_.toolBurst->setPosition(at);
+    room_.toolBurst->resetSystem();
+}
+
+void BathRoom::setFixturesShown(bool shown, float after) {
+    for (eng::Sprite* f : room_.fixtures) {
+        if (after <= 0)
+            f->setScale(shown ? 1 : 0);
+        else if (shown)
+            roomsteps::showAfter(after, {f});
+        else
+            roomsteps::hideAfter(after, {f});
+    }
+}

@@ -1,0 +1,246 @@
+#pragma once
+// The bathroom in the house, the biggest place of the game. One layer holds two
+// levels of play: the room seen from the front (five pieces of litter, then six
+// tools in a fixed order: B35 on the cobwebs, B36 on the mud, the vacuum cleaner,
+// the spray onto the pulsing marker, B44 on the stains, the wollyball on the
+// grime), then four close-ups of the toilet, mirror, sink and bathtub, built with
+// the scene at scale 0 and opened by tapping their fixture in the room. The order
+// of the room's steps is kept by tags: a step is open when its predecessor's
+// sprite carries tag 1; the close-ups' order and gates are a table (CloseUps).
+// After the bathtub the next arrow leads to the decoration of the bathroom.
+//
+// The work is split by phase: BathRoom.cpp builds the room and dispatches the
+// touches, BathRoomPhases.cpp holds the room's steps, and one file per close-up
+// (BathToilet.cpp, BathMirror.cpp, BathSink.cpp, BathTub.cpp) builds it and runs
+// its steps.
+
+#include <array>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/scene/Scene.h"
+#include "frame/SceneFrame.h"
+#include "frame/SceneWithLayer.h"
+#include "venues/cleaning/CloseUps.h"
+#include "venues/cleaning/RoomSteps.h"
+
+namespace eng {
+class Label;
+class Node;
+class ParticleSystem;
+class Sprite;
+class Touch;
+}
+
+// What touch_state holds in the bathroom.
+namespace bath {
+enum Code : int {
+    // 0..4: that litter piece
+    kB36 = 22,
+    kB35 = 23,
+    kVacuum = 25,
+    kSpray = 26,
+    kB44 = 27,
+    kWollyball = 28,
+    kToiletBottle = 29,
+    kToiletBrush = 30,
+    kToiletSpray = 31,
+    kToiletCloth = 32,
+    kMirrorSpray = 33,
+    kMirrorWollyball = 34,
+    kSinkBottle = 40,
+    kSinkSponge = 41,
+    kSinkWater = 42,
+    kTubBottle = 50,
+    kTubBrush = 51,
+    kIdle = 79,
+};
+
+inline constexpr int kLitterCount = 5;
+inline constexpr int kFixtureCount = 9;
+inline constexpr int kArrowCount = 8;
+
+// A group of dirt sprites rubbed away by one tool.
+struct DirtGroup {
+    std::vector<eng::Sprite*> sprites;
+    bool done = false;
+};
+
+// The room seen from the front.
+struct Room {
+    std::array<eng::Sprite*, kFixtureCount> fixtures{};  // fixture i + 1 at index i
+    std::array<eng::Sprite*, kLitterCount> litter{};
+    std::array<eng::Vec2, kLitterCount> litterHome{};
+    DirtGroup b2, b12, b4, b201;
+    eng::Sprite* vacuumPatch = nullptr;
+    eng::Sprite* marker = nullptr;  // the target marker, shared with the close-ups
+    eng::Sprite* dropZone = nullptr;
+    eng::Sprite* binBack = nullptr;
+    eng::Sprite* binFront = nullptr;
+    eng::Label* counter = nullptr;
+    eng::Sprite* hand = nullptr;
+    std::array<eng::Sprite*, kArrowCount> arrows{};
+    eng::Sprite* b35 = nullptr;
+    eng::Sprite* b36 = nullptr;
+    eng::Sprite* b44 = nullptr;
+    eng::Sprite* wollyball = nullptr;
+    eng::Sprite* vacuum = nullptr;
+    eng::Sprite* pipe = nullptr;
+    eng::Sprite* spray = nullptr;
+    eng::ParticleSystem* sprayEmitter = nullptr;
+    eng::Sprite* b36Box = nullptr;
+    eng::Sprite* b35Box = nullptr;
+    eng::Sprite* b44Box = nullptr;
+    eng::Sprite* vacuumBox = nullptr;
+    eng::ParticleSystem* phaseBurst = nullptr;
+    eng::ParticleSystem* toolBurst = nullptr;
+    eng::Sprite* nextArrow = nullptr;
+};
+
+struct Toilet {
+    eng::Sprite* background = nullptr;
+    eng::Sprite* bowl = nullptr;                 // toilet sprite 1
+    std::array<eng::Sprite*, 6> dirt{};          // toilet sprites 18..23
+    eng::Sprite* liquid = nullptr;               // toilet sprite 6
+    eng::Sprite* foam = nullptr;                 // toilet sprite 14
+    eng::Sprite* flush = nullptr;                // toilet button 15
+    eng::Sprite* bottle = nullptr;               // code 29
+    eng::Sprite* brush = nullptr;                // code 30
+    eng::Sprite* brushBox = nullptr;             // its scrub box (scale 0 for good)
+    eng::Sprite* spray = nullptr;                // code 31
+    eng::Sprite* cloth = nullptr;                // code 32
+    eng::Sprite* dirt20() const { return dirt[2]; }
+};
+
+struct Mirror {
+    eng::Sprite* background = nullptr;
+    eng::Sprite* glass = nullptr;                // "mirror.png": its tag 1 = mirror done
+    eng::Sprite* fog = nullptr;                  // mirror sprite 6
+    eng::Sprite* smudge = nullptr;               // mirror sprite 7
+    eng::Sprite* spray = nullptr;                // code 33
+    eng::Sprite* wollyball = nullptr;            // code 34
+};
+
+struct Sink {
+    eng::Sprite* background = nullptr;
+    eng::Sprite* basin = nullptr;                // sink sprite 1
+    eng::Sprite* tap = nullptr;                  // sink sprite 8: its tag 1 = sink done
+    eng::Sprite* grime = nullptr;                // sink sprite 20
+    eng::Sprite* stain = nullptr;                // sink sprite 21
+    std::array<eng::Sprite*, 5> toiletries{};    // sink sprites 3..7
+    eng::Sprite* liquid15 = nullptr;
+    eng::Sprite* liquid10 = nullptr;
+    eng::Sprite* foam = nullptr;                 // sink sprite 16
+    eng::Sprite* bottle = nullptr;               // code 40
+    eng::Sprite* sponge = nullptr;               // code 41
+    eng::Sprite* handle = nullptr;               // sink button 13
+    eng::Sprite* water = nullptr;                // code 42
+};
+
+struct Tub {
+    eng::Sprite* background = nullptr;
+    eng::Sprite* tub = nullptr;                  // bathtub sprite 1
+    eng::Sprite* grime = nullptr;                // bathtub sprite 2
+    eng::Sprite* hair = nullptr;                 // bathtub sprite 3
+    eng::Sprite* liquid = nullptr;               // bathtub sprite 5
+    eng::Sprite* foam = nullptr;                 // bathtub sprite 10
+    eng::Sprite* tap = nullptr;                  // bathtub sprite 6
+    eng::Sprite* water = nullptr;                // bathtub sprite 11
+    eng::Sprite* markerA = nullptr;              // its tag 1 = bathtub done
+    eng::Sprite* markerB = nullptr;
+    eng::Sprite* bottle = nullptr;               // code 50
+    eng::Sprite* brush = nullptr;                // code 51
+};
+} // namespace bath
+
+class BathRoom : public SceneFrame {
+public:
+    static eng::Scene* createScene() { return sceneWithLayer<BathRoom>(); }
+    static BathRoom* create();
+    bool init() override;
+
+    // ---- what a test or the driver may look at -------------------------------
+    int touchState() const { return touch_state; }
+    int litterLeft() const { return litter_left; }
+    eng::Size visibleArea() const { return visible_; }
+    eng::Vec2 centre() const { return {visible_.width / 2, visible_.height / 2}; }
+    eng::Vec2 base(float x, float y) const { return {visible_.width / 2 - 512 + x, visible_.height / 2 - 384 + y}; }
+    eng::Vec2 rack() const { return centre() + eng::Vec2(450, 0); }
+    const bath::Room& room() const { return room_; }
+    const bath::Toilet& toilet() const { return toilet_; }
+    const bath::Mirror& mirror() const { return mirror_; }
+    const bath::Sink& sink() const { return sink_; }
+    const bath::Tub& tub() const { return tub_; }
+    bool completionShown() const { return overlayLayer != nullptr; }
+    eng::MenuItemImage* dimming() const { return dimmingButton; }
+
+private:
+    // building (BathRoom.cpp and each close-up's file)
+    void buildRoom();
+    void buildToilet();
+    void buildMirror();
+    void buildSink();
+    void buildTub();
+
+    // touch dispatch (BathRoom.cpp)
+    bool onFingerDown(eng::Vec2 at);
+    void onFingerMove(eng::Vec2 at);
+    void onFingerUp();
+    void tapNextArrow(eng::Vec2 at);
+
+    // the room (BathRoomPhases.cpp)
+    void pickRoomTools(eng::Vec2 at);
+    void dragLitter(int i, eng::Vec2 at);
+    void dropLitter(int i);
+    void endLitter();
+    void releaseLitter(int i);
+    void rehint();
+    void startHandLoop();
+    void dragB35(eng::Vec2 at);
+    void dragB36(eng::Vec2 at);
+    void dragVacuum(eng::Vec2 at);
+    void dragSpray(eng::Vec2 at);
+    void dragB44(eng::Vec2 at);
+    void dragWollyball(eng::Vec2 at);
+    void releaseRoomTool(int code);
+    // One move of a rubbing area over a group; true on the move that finishes it.
+    bool rubGroup(bath::DirtGroup& group, const eng::Node* area, int arrows);
+    void armArrows(const bath::DirtGroup& group, int count, bool show);
+    void hideArrows(int count);
+    void burstAt(eng::Vec2 at);
+
+    // the close-ups
+    void setFixturesShown(bool shown, float after);
+    // Each close-up's tools are tested in two passes around the room's tools.
+    void pickToiletTools(eng::Vec2 at);  // the brush
+    void pickToiletLate(eng::Vec2 at);   // the bottle, the spray, the cloth, the flush
+    void dragToilet(eng::Vec2 at);
+    void pickMirrorTools(eng::Vec2 at, bool late);
+    void dragMirror(eng::Vec2 at);
+    void pickSinkTools(eng::Vec2 at, bool late);
+    void dragSink(eng::Vec2 at);
+    void pickTub(eng::Vec2 at);
+    void dragTub(eng::Vec2 at);
+    // The close-ups' table: the fixture that opens each, in the order they come.
+    void buildDoors();
+    void openToilet();
+    void openMirror();
+    void openSink();
+    void openTub();
+    void finishTub();
+
+    bath::Room room_;
+    bath::Toilet toilet_;
+    bath::Mirror mirror_;
+    bath::Sink sink_;
+    bath::Tub tub_;
+    // The close-ups' order and gates, and each one's row in it.
+    CloseUps closeUps_;
+    static constexpr size_t kToiletView = 0, kMirrorView = 1, kSinkView = 2, kTubView = 3;
+    eng::Size visible_;
+    Setting_Playarea* panel_ = nullptr;
+
+    int touch_state = 0;
+    int litter_left = bath::kLitterCount;
+    int hint_index = 0;
+};

@@ -1,0 +1,21 @@
+#include "venues/cleaning/CloseUps.h"
+
+#include "engine/scene/Node.h"
+#include "venues/cleaning/RoomSteps.h"
+
+CloseUps::CloseUps(std::function<bool()> firstGate, std::vector<CloseUpView> views)
+    : firstGate_(std::move(firstGate)), views_(std::move(views)) {}
+
+bool CloseUps::mayOpen(size_t i) const {
+    if (i >= views_.size()) return false;
+    for (const eng::Node* shut : views_[i].shutBy)
+        if (shut->getTag() == 1) return false;
+    if (i == 0) return !firstGate_ || firstGate_();
+    const eng::Node* before = views_[i - 1].leadsOn;
+    return before && before->getTag() == 1;
+}
+
+bool CloseUps::tap(size_t i, eng::Vec2 at) const {
+    if (i >= views_.size()) return false;
+    return roomsteps::openTapped({views_[i].fixture, [this, i] { return mayOpen(i); }, views_[i].open}, at);
+}

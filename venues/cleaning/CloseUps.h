@@ -1,0 +1,79 @@
+#pragma once
+// A room's close-up views in the order they are played, as a table. Each row is
+// one view: the fixture (or invisible zone) tapped in the room to open it, the
+// sprites whose tag 1 says the view is under way or done (any of them keeps its
+// door shut, so a view never opens twice), the sprite whose tag 1 lets the next
+// view's door open, and what opening it does. The first view waits for the
+// room's own work (the table's first gate). No view reads its neighbours'
+// sprites: the order and the gates are the table's.
+//
+// A room keeps its table and asks it, where the room's touch dispatch tries that
+// view, whether a tap opens it:
+//
+//   closeUps_ = CloseUps(firstGate, {{"toilet", fixture, {bottle}, bottle, open}, ...});
+//   closeUps_.tap(kToiletView, at);
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/scene/Sprite.h"
+
+namespace eng {
+class Node;
+}
+
+// One sprite of a close-up, as data: the member of the view's own struct that
+// keeps it, its picture, where it stands from the centre, its z, and whether it
+// starts see-through. Every close-up sprite waits at scale 0 until its view opens.
+template <class View>
+struct ViewSprite {
+    eng::Sprite* View::*slot;
+    const char* picture;
+    eng::Vec2 fromCentre{};
+    int z = 0;
+    bool clear = false;
+};
+
+// Adds the view's sprites to `layer` in the table's order (that is their
+// drawing order among equal z) and keeps each in its member of `view`.
+template <class View>
+void addViewSprites(eng::Node* layer, View& view, std::span<const ViewSprite<View>> sprites, eng::Vec2 centre) {
+    for (const ViewSprite<View>& s : sprites) {
+        eng::Sprite* sprite = eng::Sprite::create(s.picture);
+        sprite->setPosition(centre + s.fromCentre);
+        layer->addChild(sprite, s.z);
+        sprite->setScale(0);
+        if (s.clear) sprite->setOpacity(0);
+        view.*s.slot = sprite;
+    }
+}
+
+struct CloseUpView {
+    std::string name;
+    eng::Node* fixture = nullptr;
+    std::vector<const eng::Node*> shutBy{};
+    const eng::Node* leadsOn = nullptr;
+    std::function<void()> open{};
+};
+
+class CloseUps {
+public:
+    CloseUps() = default;
+    CloseUps(std::function<bool()> firstGate, std::vector<CloseUpView> views);
+
+    size_t size() const { return views_.size(); }
+    const CloseUpView& view(size_t i) const { return views_.at(i); }
+    // The view's turn has come (the one before led on) and it has not been opened yet.
+    bool mayOpen(size_t i) const;
+    // Opens view i when `at` (in the room layer's space) touches its fixture and
+    // it may open; true if it did.
+    bool tap(size_t i, eng::Vec2 at) const;
+
+private:
+    std::function<bool()> firstGate_;
+    std::vector<CloseUpView> views_;
+};

@@ -1,0 +1,149 @@
+#include "venues/kitchen/Kitchen.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/input/Touch.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
+#include "frame/Design.h"
+#include "frame/SettingsPanel.h"
+#include "frame/Bursts.h"
+#include "venues/kitchen/KitchenLayout.h"
+#include "venues/cleaning/RoomSteps.h"
+
+Kitchen* Kitchen::create() { return eng::makeAutoreleased<Kitchen>(); }
+
+// Where the back key leads and where the frame's two buttons stand.
+constexpr FrameLayout kFrame{SceneFrameConfig::BackKey::ToLevelScreen, {60, 522.9999f}, {60, 400.99988f}};
+
+bool Kitchen::init() {
+    if (!SceneFrame::init()) return false;
+    setName("Kitchen");
+    Setting_Playarea* panel = addPlayareaPanel(this, setting_Kitchen);
+    beginFrame();
+    visible_ = ::visibleSize();
+
+    buildRoom();
+    buildSink();
+    buildChimney();
+    buildOven();
+    buildDoors();
+    toolBurst_ = addBurst(this, Burst::ToolComplete, 500);
+    phaseBurst_ = addBurst(this, Burst::PhaseComplete, 500);
+
+    listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
+                       .move = [this](eng::Vec2 at) { onFingerMove(at); },
+                       .up = [this](eng::Vec2) { onFingerUp(); },
+                       .downLog = "onTouchBegan touchLoc Vec2= %f, %f"});
+
+    finishFrame(kFrame, panel);
+    return true;
+}
+
+// The close-ups in their order, once the brush has scrubbed the room clean: each
+// opens when the one before has led on, and never twice (its zone takes tag 1 as
+// it opens). The sink leads on with its new faucet in, the cooker hood with its
+// last wire; a hood whose first or last wire is in stays shut as well.
+void Kitchen::buildDoors() {
+    closeUps_ = CloseUps(
+        [this] { return room_.brush->getTag() == 1; },
+        {{"sink", sink_.zone, {sink_.oldFaucet, sink_.zone}, sink_.oldFaucet, [this] { openSink(); }},
+         {"cooker hood", chimney_.zone, {chimney_.wires[3], chimney_.wires[0], chimney_.zone}, chimney_.wires[3],
+          [this] { openChimney(); }},
+         {"oven", oven_.zone, {oven_.zone}, nullptr, [this] { openOven(); }}});
+}
+
+// ---- touch dispatch -----------------------------------------------------------------
+// Every test runs on every finger-down, in the order the kitchen is played; where
+// two hit, the later one decides what the finger holds.
+
+bool Kitchen::onFingerDown(eng::Vec2 at) {
+    touch_state = kIdle;
+    pickRoomTools(at);
+    tapSink(at);
+    tapChimney(at);
+    tapOven(at);
+    return true;
+}
+
+void Kitchen::onFingerMove(eng::Vec2 at) {
+    switch (touch_state) {
+    case kSpray:
+    case kSponge:
+    case kCloth:
+    case kBrush: moveRoomTool(at); break;
+    case kNewFaucet: dragNewFaucet(at); break;
+    case kFirstWire:
+    case kFirstWire + 1:
+    case kFirstWire + 2:
+    case kFirstWire + 3: dragWire(touch_state - kFirstWire, at); break;
+    case kTray: dragTray(at); break;
+    case kSteamer: dragSteamer(at); break;
+    default: break;
+    }
+}
+
+// The close-ups' tools go back where they waited and leave touch_state alone:
+// the next finger-down starts from idle anyway.
+void Kitchen::onFingerUp() {
+    using namespace kitchen;
+    switch (touch_state) {
+    case kSpray:
+    case kSponge:
+    case kCloth:
+    case kBrush: releaseRoomTool(); break;
+    case kNewFaucet: sink_.newFaucet->setPosition(base(kNewFaucetAt.x, kNewFaucetAt.y)); break;
+    case kFirstWire:
+    case kFirstWire + 1:
+    case kFirstWire + 2:
+    case kFirstWire + 3:
+        chimney_.wires[size_t(touch_state - kFirstWire)]->setPosition(base(kWiresWaitAt.x, kWiresWaitAt.y));
+        break;
+    case kTray: oven_.tray->setPosition(base(kPotAt.x, kPotAt.y)); break;
+    case kSteamer: oven_.steamer->setPosition(base(kPotAt.x, kPotAt.y)); break;
+    default: break;
+    }
+}
+
+// ---- hints and bursts -------------------------------------------------------------------
+
+// An arrow put out by a finished spot stays out when the others are armed again.
+void Kitchen::armArrow(size_t j, eng::Vec2 over, float delay) {
+    eng::Sprite* arrow = room_.arrows[j];
+    const bool shown = arrow->isVisible();
+    roomsteps::pointArrowAt(arrow, over + kitchen::kArrowAbove, delay);
+    arrow->setVisible(shown);
+}
+
+void Kitchen::armArrowsOver(std::span<eng::Sprite* const> spots, float delay, bool show) {
+    for (size_t i = 0; i < spots.size() && i < room_.arrows.size(); ++i) {
+        if (show) room_.arrows[i]->setVisible(true);
+        armArrow(i, spots[i]->getPosition(), delay);
+    }
+}
+
+void Kitchen::putArrowOut(size_t i) {
+    room_.arrows[i]->setScale(0);
+    room_.arrows[i]->setVisible(false);
+}
+
+void Kitchen::hideArrows(size_t count) {
+    for (size_t j = 0; j < count && j < room_.arrows.size(); ++j) {
+        room_.arrows[j]->stopAllActions();
+        room_.arrows[j]->setScale(0);
+    }
+}
+
+void Kitchen::pointArrowAt(const eng::Sprite* target) {
+    roomsteps::pointArrowAt(room_.arrows[0], target->getPosition() + kitchen::kArrowAbove, kitchen::kArrowToNextView);
+}
+
+bool Kitchen::meets(const eng::Node* a, const eng::Node* b) {
+    return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
+void Kitchen::burstAt(eng::Vec2 at) {
+    toolBurst_->setPosition(at);
+    toolBurst_->resetSystem();
+}

@@ -1,0 +1,112 @@
+// The kitchen sink close-up: the tap drips until the valve is turned, the dishes
+// rock in the water until the tap box sends them away, then the new faucet goes
+// onto the old one.
+
+#include "engine/actions/CompositeActions.h"
+#include "engine/actions/IntervalActions.h"
+#include "engine/scene/Sprite.h"
+#include "venues/kitchen/Kitchen.h"
+#include "venues/kitchen/KitchenLayout.h"
+#include "venues/cleaning/RoomSteps.h"
+
+using namespace kitchen;
+using namespace roomsteps;
+
+void Kitchen::buildSink() {
+    sink_.zone = add("FakeSink.png", base(kSinkZoneAt.x, kSinkZoneAt.y), 1);
+    sink_.zone->setOpacity(0);
+    sink_.basin = addHidden("SinkKitchen_1.png", centre() + kBasinFromCentre, 1);
+    sink_.basin->setRotation(180);
+    sink_.water = addHidden("SinkKitchen_3.png", base(kWaterAt.x, kWaterAt.y), 10);
+    sink_.water->setRotation(180);
+    sink_.grime = addHidden("SinkKitchen_4.png", base(kGrimeAt.x, kGrimeAt.y), 10);
+    sink_.oldFaucet = addHidden("SinkKitchen_6.png", base(kOldFaucetAt.x, kOldFaucetAt.y), 10);
+    sink_.oldFaucet->setRotation(90);
+    sink_.newFaucet = addHidden("SinkKitchen_8.png", base(kNewFaucetAt.x, kNewFaucetAt.y), 10);
+    sink_.newFaucet->setRotation(90);
+    sink_.valve = addHidden("SinkKitchen_5.png", base(kValveAt.x, kValveAt.y), 10);
+    sink_.dishes = addHidden("SinkKitchen_9.png", base(kDishesAt.x, kDishesAt.y), 11);
+    sink_.drip = addHidden("SinkKitchen_7.png", sink_.oldFaucet->getPosition() + kDripFromFaucet, 11);
+    sink_.tapBox = addHidden("CloseNormal.png", base(kTapBoxAt.x, kTapBoxAt.y), 12);
+    sink_.tapBox->setOpacity(0);
+}
+
+// Finger-down: the zone, the valve, the tap box and the new faucet, in that order.
+void Kitchen::tapSink(eng::Vec2 at) {
+    // The zone lies over the basin, so once the close-up is open it no longer answers.
+    closeUps_.tap(kSinkView, at);
+    if (touches(sink_.valve, at) && sink_.drip->getTag() != 1) turnValve();
+    // Only once the valve has finished turning.
+    if (touches(sink_.tapBox, at) && sink_.drip->getTag() == 1 && sink_.tapBox->getTag() != 1 &&
+        sink_.valve->getNumberOfRunningActions() == 0)
+        sendDishesAway();
+    if (touches(sink_.newFaucet, at) && sink_.tapBox->getTag() == 1 && sink_.oldFaucet->getTag() != 1) {
+        touch_state = kNewFaucet;
+        sink_.newFaucet->setPosition(at);
+    }
+}
+
+void Kitchen::openSink() {
+    sink_.zone->setTag(1);
+    showNow({sink_.basin, sink_.grime});
+    hideArrows(1);
+    sink_.drip->stopAllActions();
+    sink_.dishes->stopAllActions();
+    showNow({sink_.oldFaucet, sink_.drip, sink_.dishes, sink_.water, sink_.valve});
+    showNow({sink_.tapBox});  // it stays invisible
+    room_.marker->setLocalZOrder(100);
+    room_.marker->stopAllActions();
+    room_.marker->setScale(1);
+    room_.marker->setPosition(sink_.valve->getPosition());
+
+    sink_.dishes->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(1, 0.95f),
+        eng::Spawn::create(eng::ScaleTo::create(1, 1), eng::MoveTo::create(1, base(kDishesRockTo.x, kDishesRockTo.y))),
+        eng::MoveTo::create(1, base(kDishesRockBack.x, kDishesRockBack.y)))));
+    const eng::Vec2 tapMouth = sink_.oldFaucet->getPosition() + kDripFromFaucet;
+    sink_.drip->runAction(eng::RepeatForever::create(
+        eng::Sequence::create(eng::MoveTo::create(1, tapMouth + kDripFalls), eng::MoveTo::create(0, tapMouth))));
+}
+
+void Kitchen::turnValve() {
+    sink_.valve->stopAllActions();
+    sink_.drip->stopAllActions();
+    room_.marker->stopAllActions();
+    room_.marker->setScale(1);
+    room_.marker->setPosition(sink_.tapBox->getPosition());
+    // Started twice, as two loops of the same pulse that keep in step.
+    pulseForever(room_.marker, 1.2f, 1.0f);
+    pulseForever(room_.marker, 1.2f, 1.0f);
+    sink_.drip->setScale(0);
+    sink_.drip->setTag(1);
+    sink_.valve->runAction(eng::RotateBy::create(2, 360));
+    sink_.tapBox->setScale(1);
+}
+
+void Kitchen::sendDishesAway() {
+    room_.marker->stopAllActions();
+    room_.marker->setScale(0);
+    sink_.tapBox->setTag(1);
+    sink_.dishes->stopAllActions();
+    sink_.dishes->runAction(eng::Spawn::create(
+        eng::MoveTo::create(2, {sink_.tapBox->getPositionX(), kDishesGoneY}), eng::ScaleTo::create(1, 0)));
+    showAfter(2, {sink_.newFaucet});
+}
+
+void Kitchen::dragNewFaucet(eng::Vec2 at) {
+    if (!dragOntoTarget(sink_.newFaucet, sink_.oldFaucet, at)) return;
+    sink_.newFaucet->setPosition(sink_.oldFaucet->getPosition() + kNewFaucetOnOld);
+    sink_.oldFaucet->setScale(0);
+    touch_state = kIdle;
+    sink_.oldFaucet->setTag(1);
+    finishSink();
+}
+
+void Kitchen::finishSink() {
+    hideAfter(4, {sink_.newFaucet, sink_.basin, sink_.grime, sink_.oldFaucet});
+    sink_.drip->stopAllActions();
+    sink_.dishes->stopAllActions();
+    hideAfter(4, {sink_.drip, sink_.dishes, sink_.water, sink_.valve, sink_.tapBox});
+    burstAtCentre();
+    pointArrowAt(chimney_.zone);
+}
