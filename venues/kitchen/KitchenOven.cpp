@@ -34,14 +34,20 @@ void Kitchen::buildOven() {
     oven_.shine = addHidden("Oven_10.png", c + kOvenGreaseFromCentre, 23);
 }
 
-// Finger-down: the zone, the pot, the tray, the steamer.
-void Kitchen::tapOven(eng::Vec2 at) {
-    closeUps_.tap(kOvenView, at);
+// Finger-down, after the zone: the pot, the tray, the steamer.
+void Kitchen::pickOvenTools(eng::Vec2 at) {
     if (touches(oven_.pot, at) && oven_.lid->getNumberOfRunningActions() == 0 &&
         oven_.tray->getNumberOfRunningActions() == 0)
         sendPotAway();
     if (touches(oven_.tray, at) && oven_.tray->getTag() != 1) pickTray(at);
     if (touches(oven_.steamer, at)) pickSteamer(at);
+}
+
+// The tray and the steamer go back to where the pot stood.
+void Kitchen::putOvenToolBack(int code) {
+    using namespace kitchen;
+    eng::Sprite* tool = code == kTray ? oven_.tray : oven_.steamer;
+    tool->setPosition(base(kPotAt.x, kPotAt.y));
 }
 
 void Kitchen::openOven() {
