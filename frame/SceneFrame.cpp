@@ -97,35 +97,32 @@ eng::Sprite* SceneFrame::addHidden(const std::string& picture, eng::Vec2 at, int
 
 void SceneFrame::listenToOneFinger(OneFinger finger) {
     auto shared = std::make_shared<const OneFinger>(std::move(finger));
-    // The one place a touch becomes a point of this layer.
-    auto at = [this, shared](eng::Touch* t, const char* line) {
+    // The lines the scene asks for, with the touch's location in the scene.
+    auto say = [this, shared](eng::Touch* t, const char* line) {
+        if (!line) return;
         const eng::Vec2 location = t->getLocation();
-        if (line) {
-            const std::string tag = shared->logTag ? shared->logTag : getName();
-            eng::logPrint(eng::LogPriority::Debug, tag.c_str(), line, location.x, location.y);
-        }
-        return toLayer(location);
+        const std::string tag = shared->logTag ? shared->logTag : getName();
+        eng::logPrint(eng::LogPriority::Debug, tag.c_str(), line, location.x, location.y);
     };
+    // The one place a touch becomes a point of this layer.
+    auto at = [this](eng::Touch* t) { return toLayer(t->getLocation()); };
     auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this, at, shared](eng::Touch* t, eng::Event*) {
-        if (!shared->downLogAfter) {
-            const eng::Vec2 point = at(t, shared->downLog);
-            return shared->down ? shared->down(point) : false;
-        }
-        const bool claimed = shared->down ? shared->down(toLayer(t->getLocation())) : false;
-        at(t, shared->downLog);
+    listener->onTouchBegan = [say, at, shared](eng::Touch* t, eng::Event*) {
+        if (!shared->downLogAfter) say(t, shared->downLog);
+        const bool claimed = shared->down ? shared->down(at(t)) : false;
+        if (shared->downLogAfter) say(t, shared->downLog);
         return claimed;
     };
     listener->onTouchMoved = [at, shared](eng::Touch* t, eng::Event*) {
-        if (shared->move) shared->move(at(t, nullptr));
+        if (shared->move) shared->move(at(t));
     };
-    listener->onTouchEnded = [at, shared](eng::Touch* t, eng::Event*) {
+    listener->onTouchEnded = [say, at, shared](eng::Touch* t, eng::Event*) {
         if (shared->sayOnUp) shared->sayOnUp(t->getLocation());
-        const eng::Vec2 point = at(t, shared->upLog);
-        if (shared->up) shared->up(point);
+        say(t, shared->upLog);
+        if (shared->up) shared->up(at(t));
     };
     if (shared->cancelled)
-        listener->onTouchCancelled = [at, shared](eng::Touch* t, eng::Event*) { shared->cancelled(at(t, nullptr)); };
+        listener->onTouchCancelled = [at, shared](eng::Touch* t, eng::Event*) { shared->cancelled(at(t)); };
     eng::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 

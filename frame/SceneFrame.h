@@ -5,8 +5,9 @@
 // more-games and rate-us buttons, and (for the places) the completion view.
 //
 // A scene class derives from SceneFrame, calls beginFrame() right after the
-// base initialisation and finishFrame(config) near the end of its build, and
-// states only its own values in the config.
+// base initialisation and finishFrame(layout, panel) near the end of its build,
+// stating only its own values as a FrameLayout; its finger goes through
+// listenToOneFinger, which hands every handler points of the layer.
 
 #include <functional>
 #include <string>

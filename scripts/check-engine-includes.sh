@@ -41,10 +41,8 @@ module_of() {
 allowed=(
   "engine/scene/Node.cpp actions"
   "engine/scene/Node.cpp director"
-  "engine/scene/Scene.cpp director"
   "engine/scene/Layer.cpp director"
   "engine/scene/Layer.cpp input"
-  "engine/scene/Layer.h input"
 )
 
 broken=0

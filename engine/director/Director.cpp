@@ -1,4 +1,5 @@
 #include "engine/director/Director.h"
+#include "engine/scene/WindowSize.h"
 
 #include "engine/base/Log.h"
 #include "engine/director/GLView.h"
@@ -17,9 +18,11 @@ PlatformBackend*& backendSlot() {
 void setPlatformBackend(PlatformBackend* backend) { backendSlot() = backend; }
 PlatformBackend* platformBackend() { return backendSlot(); }
 
-// The dispatcher ranks scene-graph listeners by the running scene's drawing order.
+// The dispatcher ranks scene-graph listeners by the running scene's drawing order;
+// new scenes and layers take the window's size from here.
 Director::Director() {
     dispatcher_.setSceneSource([this] { return getRunningScene(); });
+    setWindowSizeSource([this] { return getWinSize(); });
 }
 
 Director* Director::getInstance() {

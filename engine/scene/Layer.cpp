@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/input/EventListener.h"
+#include "engine/scene/WindowSize.h"
 
 namespace eng {
 
@@ -10,7 +11,7 @@ Layer* Layer::create() { return makeAutoreleased<Layer>(); }
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::getInstance()->getWinSize());
+    setContentSize(windowSize());
     return true;
 }
 
@@ -51,7 +52,7 @@ void Layer::setTouchEnabled(bool enabled) {
 }
 
 LayerColor* LayerColor::create(Color4B color) {
-    Size win = Director::getInstance()->getWinSize();
+    Size win = windowSize();
     return create(color, win.width, win.height);
 }
 

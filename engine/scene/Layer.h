@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "engine/input/KeyCode.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/Node.h"
 
@@ -12,6 +11,8 @@ namespace eng {
 class Event;
 class Touch;
 class EventListenerKeyboard;
+// Named here only: a layer that answers keys includes engine/input/KeyCode.h.
+enum class KeyCode : int;
 class EventListenerTouchOneByOne;
 
 class Layer : public Node {

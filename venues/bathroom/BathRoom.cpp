@@ -135,13 +135,36 @@ void BathRoom::buildRoom() {
 // toilet leads on as soon as its bottle is poured (so does its door shut); the
 // sink and the bathtub are shut by a poured bottle as well as by their end, as
 // their fixtures overlap their own tools.
+// Their tools are picked in the room's own order (onFingerDown); a move drags the
+// held tool through its view, a lift puts it back on the rack.
 void BathRoom::buildDoors() {
-    closeUps_ = CloseUps([this] { return room_.wollyball->getTag() == 1; },
-                         {{"toilet", room_.fixtures[4], {toilet_.bottle}, toilet_.bottle, [this] { openToilet(); }},
-                          {"mirror", room_.fixtures[5], {mirror_.glass}, mirror_.glass, [this] { openMirror(); }},
-                          {"sink", room_.fixtures[6], {sink_.tap, sink_.bottle}, sink_.tap, [this] { openSink(); }},
-                          {"bathtub", room_.fixtures[2], {tub_.markerB, tub_.bottle}, tub_.markerA,
-                           [this] { openTub(); }}});
+    auto drag = [this](void (BathRoom::*step)(eng::Vec2)) {
+        return [this, step](int, eng::Vec2 at) { (this->*step)(at); };
+    };
+    auto toRack = [this](std::initializer_list<std::pair<int, eng::Sprite*>> tools) {
+        std::vector<std::pair<int, eng::Sprite*>> byCode(tools);
+        return [this, byCode](int code) {
+            for (auto [held, tool] : byCode)
+                if (held == code) tool->setPosition(rack());
+        };
+    };
+    closeUps_ = CloseUps(
+        [this] { return room_.wollyball->getTag() == 1; },
+        {{"toilet", room_.fixtures[4], {toilet_.bottle}, toilet_.bottle, [this] { openToilet(); }, {},
+          {kToiletBottle, kToiletBrush, kToiletSpray, kToiletCloth}, drag(&BathRoom::dragToilet),
+          toRack({{kToiletBottle, toilet_.bottle},
+                  {kToiletBrush, toilet_.brush},
+                  {kToiletSpray, toilet_.spray},
+                  {kToiletCloth, toilet_.cloth}})},
+         {"mirror", room_.fixtures[5], {mirror_.glass}, mirror_.glass, [this] { openMirror(); }, {},
+          {kMirrorSpray, kMirrorWollyball}, drag(&BathRoom::dragMirror),
+          toRack({{kMirrorSpray, mirror_.spray}, {kMirrorWollyball, mirror_.wollyball}})},
+         {"sink", room_.fixtures[6], {sink_.tap, sink_.bottle}, sink_.tap, [this] { openSink(); }, {},
+          {kSinkBottle, kSinkSponge, kSinkWater}, drag(&BathRoom::dragSink),
+          toRack({{kSinkBottle, sink_.bottle}, {kSinkSponge, sink_.sponge}, {kSinkWater, sink_.water}})},
+         {"bathtub", room_.fixtures[2], {tub_.markerB, tub_.bottle}, tub_.markerA, [this] { openTub(); }, {},
+          {kTubBottle, kTubBrush}, drag(&BathRoom::dragTub),
+          toRack({{kTubBottle, tub_.bottle}, {kTubBrush, tub_.brush}})}});
 }
 
 // ---- touch dispatch ---------------------------------------------------------
@@ -185,18 +208,7 @@ void BathRoom::onFingerMove(eng::Vec2 at) {
     case kSpray: dragSpray(at); break;
     case kB44: dragB44(at); break;
     case kWollyball: dragWollyball(at); break;
-    case kToiletBottle:
-    case kToiletBrush:
-    case kToiletSpray:
-    case kToiletCloth: dragToilet(at); break;
-    case kMirrorSpray:
-    case kMirrorWollyball: dragMirror(at); break;
-    case kSinkBottle:
-    case kSinkSponge:
-    case kSinkWater: dragSink(at); break;
-    case kTubBottle:
-    case kTubBrush: dragTub(at); break;
-    default: break;
+    default: closeUps_.drag(touch_state, at); break;
     }
 }
 
@@ -207,23 +219,8 @@ void BathRoom::onFingerUp() {
         releaseLitter(held);
         return;
     }
-    eng::Sprite* closeUpTool = nullptr;
-    switch (held) {
-    case kToiletBottle: closeUpTool = toilet_.bottle; break;
-    case kToiletBrush: closeUpTool = toilet_.brush; break;
-    case kToiletSpray: closeUpTool = toilet_.spray; break;
-    case kToiletCloth: closeUpTool = toilet_.cloth; break;
-    case kMirrorSpray: closeUpTool = mirror_.spray; break;
-    case kMirrorWollyball: closeUpTool = mirror_.wollyball; break;
-    case kSinkBottle: closeUpTool = sink_.bottle; break;
-    case kSinkSponge: closeUpTool = sink_.sponge; break;
-    case kSinkWater: closeUpTool = sink_.water; break;
-    case kTubBottle: closeUpTool = tub_.bottle; break;
-    case kTubBrush: closeUpTool = tub_.brush; break;
-    default: releaseRoomTool(held); return;
-    }
     // A close-up's scrub box stays where it is; the next pick brings it back.
-    closeUpTool->setPosition(rack());
+    if (!closeUps_.lift(held)) releaseRoomTool(held);
 }
 
 void BathRoom::burstAt(eng::Vec2 at) {

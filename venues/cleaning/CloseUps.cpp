@@ -15,6 +15,39 @@ bool CloseUps::mayOpen(size_t i) const {
     return before && before->getTag() == 1;
 }
 
+namespace {
+bool holdsCode(const CloseUpView& view, int code) {
+    for (int held : view.holds)
+        if (held == code) return true;
+    return false;
+}
+} // namespace
+
+void CloseUps::press(eng::Vec2 at) const {
+    for (size_t i = 0; i < views_.size(); ++i) {
+        tap(i, at);
+        if (views_[i].pick) views_[i].pick(at);
+    }
+}
+
+bool CloseUps::drag(int code, eng::Vec2 at) const {
+    for (const CloseUpView& view : views_) {
+        if (!holdsCode(view, code)) continue;
+        if (view.drag) view.drag(code, at);
+        return true;
+    }
+    return false;
+}
+
+bool CloseUps::lift(int code) const {
+    for (const CloseUpView& view : views_) {
+        if (!holdsCode(view, code)) continue;
+        if (view.lift) view.lift(code);
+        return true;
+    }
+    return false;
+}
+
 bool CloseUps::tap(size_t i, eng::Vec2 at) const {
     if (i >= views_.size()) return false;
     return roomsteps::openTapped({views_[i].fixture, [this, i] { return mayOpen(i); }, views_[i].open}, at);

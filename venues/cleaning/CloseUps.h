@@ -7,8 +7,10 @@
 // room's own work (the table's first gate). No view reads its neighbours'
 // sprites: the order and the gates are the table's.
 //
-// A room keeps its table and asks it, where the room's touch dispatch tries that
-// view, whether a tap opens it:
+// A row also names the view's tools: what a finger-down tries of them, the
+// touch_state codes they are held under, and what a move or a lift does then,
+// so the room's dispatch hands those to the table. A room keeps its table and
+// asks it, where the room's touch dispatch tries that view, whether a tap opens it:
 //
 //   closeUps_ = CloseUps(firstGate, {{"toilet", fixture, {bottle}, bottle, open}, ...});
 //   closeUps_.tap(kToiletView, at);
@@ -58,6 +60,13 @@ struct CloseUpView {
     std::vector<const eng::Node*> shutBy{};
     const eng::Node* leadsOn = nullptr;
     std::function<void()> open{};
+    // What a finger-down tries of the view's own tools after its door (press()).
+    std::function<void(eng::Vec2 at)> pick{};
+    // The codes the room's touch_state takes while one of the view's tools is
+    // held, what a move does then, and what a lift does.
+    std::vector<int> holds{};
+    std::function<void(int code, eng::Vec2 at)> drag{};
+    std::function<void(int code)> lift{};
 };
 
 class CloseUps {
@@ -72,6 +81,12 @@ public:
     // Opens view i when `at` (in the room layer's space) touches its fixture and
     // it may open; true if it did.
     bool tap(size_t i, eng::Vec2 at) const;
+    // A finger-down on the views, in the table's order: each view's door, then its tools.
+    void press(eng::Vec2 at) const;
+    // A move or a lift while the finger holds `code`: the view whose tool it is
+    // handles it; false when no view holds that code.
+    bool drag(int code, eng::Vec2 at) const;
+    bool lift(int code) const;
 
 private:
     std::function<bool()> firstGate_;

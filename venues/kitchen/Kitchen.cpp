@@ -44,14 +44,24 @@ bool Kitchen::init() {
 // The close-ups in their order, once the brush has scrubbed the room clean: each
 // opens when the one before has led on, and never twice (its zone takes tag 1 as
 // it opens). The sink leads on with its new faucet in, the cooker hood with its
-// last wire; a hood whose first or last wire is in stays shut as well.
+// last wire; a hood whose first or last wire is in stays shut as well. Each row
+// also names its view's tools: a finger-down tries them after the view's zone,
+// a move drags the one held, a lift puts it back where it waited.
 void Kitchen::buildDoors() {
     closeUps_ = CloseUps(
         [this] { return room_.brush->getTag() == 1; },
-        {{"sink", sink_.zone, {sink_.oldFaucet, sink_.zone}, sink_.oldFaucet, [this] { openSink(); }},
+        {{"sink", sink_.zone, {sink_.oldFaucet, sink_.zone}, sink_.oldFaucet, [this] { openSink(); },
+          [this](eng::Vec2 at) { pickSinkTools(at); }, {kNewFaucet},
+          [this](int, eng::Vec2 at) { dragNewFaucet(at); }, [this](int) { putNewFaucetBack(); }},
          {"cooker hood", chimney_.zone, {chimney_.wires[3], chimney_.wires[0], chimney_.zone}, chimney_.wires[3],
-          [this] { openChimney(); }},
-         {"oven", oven_.zone, {oven_.zone}, nullptr, [this] { openOven(); }}});
+          [this] { openChimney(); }, [this](eng::Vec2 at) { pickWire(at); },
+          {kFirstWire, kFirstWire + 1, kFirstWire + 2, kFirstWire + 3},
+          [this](int code, eng::Vec2 at) { dragWire(code - kFirstWire, at); },
+          [this](int code) { putWireBack(code - kFirstWire); }},
+         {"oven", oven_.zone, {oven_.zone}, nullptr, [this] { openOven(); },
+          [this](eng::Vec2 at) { pickOvenTools(at); }, {kTray, kSteamer},
+          [this](int code, eng::Vec2 at) { code == kTray ? dragTray(at) : dragSteamer(at); },
+          [this](int code) { putOvenToolBack(code); }}});
 }
 
 // ---- touch dispatch -----------------------------------------------------------------
@@ -61,9 +71,7 @@ void Kitchen::buildDoors() {
 bool Kitchen::onFingerDown(eng::Vec2 at) {
     touch_state = kIdle;
     pickRoomTools(at);
-    tapSink(at);
-    tapChimney(at);
-    tapOven(at);
+    closeUps_.press(at);
     return true;
 }
 
@@ -73,36 +81,19 @@ void Kitchen::onFingerMove(eng::Vec2 at) {
     case kSponge:
     case kCloth:
     case kBrush: moveRoomTool(at); break;
-    case kNewFaucet: dragNewFaucet(at); break;
-    case kFirstWire:
-    case kFirstWire + 1:
-    case kFirstWire + 2:
-    case kFirstWire + 3: dragWire(touch_state - kFirstWire, at); break;
-    case kTray: dragTray(at); break;
-    case kSteamer: dragSteamer(at); break;
-    default: break;
+    default: closeUps_.drag(touch_state, at); break;
     }
 }
 
 // The close-ups' tools go back where they waited and leave touch_state alone:
 // the next finger-down starts from idle anyway.
 void Kitchen::onFingerUp() {
-    using namespace kitchen;
     switch (touch_state) {
     case kSpray:
     case kSponge:
     case kCloth:
     case kBrush: releaseRoomTool(); break;
-    case kNewFaucet: sink_.newFaucet->setPosition(base(kNewFaucetAt.x, kNewFaucetAt.y)); break;
-    case kFirstWire:
-    case kFirstWire + 1:
-    case kFirstWire + 2:
-    case kFirstWire + 3:
-        chimney_.wires[size_t(touch_state - kFirstWire)]->setPosition(base(kWiresWaitAt.x, kWiresWaitAt.y));
-        break;
-    case kTray: oven_.tray->setPosition(base(kPotAt.x, kPotAt.y)); break;
-    case kSteamer: oven_.steamer->setPosition(base(kPotAt.x, kPotAt.y)); break;
-    default: break;
+    default: closeUps_.lift(touch_state); break;
     }
 }
 

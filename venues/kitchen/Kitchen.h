@@ -146,28 +146,31 @@ private:
     bool allFoamTagged(int tag) const;
 
     // the sink (KitchenSink.cpp)
-    void tapSink(eng::Vec2 at);
+    void pickSinkTools(eng::Vec2 at);
     void openSink();
     void turnValve();
     void sendDishesAway();
     void dragNewFaucet(eng::Vec2 at);
+    void putNewFaucetBack();
     void finishSink();
 
     // the cooker hood (KitchenChimney.cpp)
-    void tapChimney(eng::Vec2 at);
+    void pickWire(eng::Vec2 at);
     void openChimney();
     void dragWire(int k, eng::Vec2 at);
+    void putWireBack(int k);
     void plugWire(int k);
     void finishChimney();
 
     // the oven (KitchenOven.cpp)
-    void tapOven(eng::Vec2 at);
+    void pickOvenTools(eng::Vec2 at);
     void openOven();
     void sendPotAway();
     void pickTray(eng::Vec2 at);
     void dragTray(eng::Vec2 at);
     void pickSteamer(eng::Vec2 at);
     void dragSteamer(eng::Vec2 at);
+    void putOvenToolBack(int code);
     void finishKitchen();
     bool ovenFinished() const;  // the grease is gone: the kitchen is done
 

@@ -35,10 +35,9 @@ void Kitchen::buildChimney() {
     }
 }
 
-// Finger-down: the zone, then the wires, each only after the one before is plugged.
-void Kitchen::tapChimney(eng::Vec2 at) {
+// Finger-down, after the zone: the wires, each only after the one before is plugged.
+void Kitchen::pickWire(eng::Vec2 at) {
     auto& wires = chimney_.wires;
-    closeUps_.tap(kChimneyView, at);
     for (size_t k = 0; k < wires.size(); ++k) {
         bool turn = wires[k]->getTag() != 1 && (k == 0 || wires[k - 1]->getTag() == 1);
         if (turn && touches(wires[k], at)) {
@@ -57,6 +56,11 @@ void Kitchen::openChimney() {
 
 void Kitchen::dragWire(int k, eng::Vec2 at) {
     if (dragOntoTarget(chimney_.wires[size_t(k)], chimney_.sockets[size_t(k)], at)) plugWire(k);
+}
+
+void Kitchen::putWireBack(int k) {
+    using namespace kitchen;
+    chimney_.wires[size_t(k)]->setPosition(base(kWiresWaitAt.x, kWiresWaitAt.y));
 }
 
 void Kitchen::plugWire(int k) {

@@ -34,12 +34,11 @@ void Kitchen::buildOven() {
     oven_.shine = addHidden("Oven_10.png", c + kOvenGreaseFromCentre, 23);
 }
 
-// Finger-down: the zone, the pot, the tray, the steamer. Once the grease is
-// gone the oven is finished: its tray and steamer stay as they are for the
+// Finger-down, after the zone: the pot, the tray, the steamer. Once the grease
+// is gone the oven is finished: its tray and steamer stay as they are for the
 // second until the celebration (a tray taken then would leave its socket
 // blinking, and put back it would bring the steamer out again).
-void Kitchen::tapOven(eng::Vec2 at) {
-    closeUps_.tap(kOvenView, at);
+void Kitchen::pickOvenTools(eng::Vec2 at) {
     if (touches(oven_.pot, at) && oven_.lid->getNumberOfRunningActions() == 0 &&
         oven_.tray->getNumberOfRunningActions() == 0)
         sendPotAway();
@@ -49,6 +48,13 @@ void Kitchen::tapOven(eng::Vec2 at) {
 }
 
 bool Kitchen::ovenFinished() const { return oven_.grease->getTag() == 1; }
+
+// The tray and the steamer go back to where the pot stood.
+void Kitchen::putOvenToolBack(int code) {
+    using namespace kitchen;
+    eng::Sprite* tool = code == kTray ? oven_.tray : oven_.steamer;
+    tool->setPosition(base(kPotAt.x, kPotAt.y));
+}
 
 void Kitchen::openOven() {
     oven_.zone->setTag(1);

@@ -31,10 +31,8 @@ void Kitchen::buildSink() {
     sink_.tapBox->setOpacity(0);
 }
 
-// Finger-down: the zone, the valve, the tap box and the new faucet, in that order.
-void Kitchen::tapSink(eng::Vec2 at) {
-    // The zone lies over the basin, so once the close-up is open it no longer answers.
-    closeUps_.tap(kSinkView, at);
+// Finger-down, after the zone: the valve, the tap box and the new faucet, in that order.
+void Kitchen::pickSinkTools(eng::Vec2 at) {
     if (touches(sink_.valve, at) && sink_.drip->getTag() != 1) turnValve();
     // Only once the valve has finished turning.
     if (touches(sink_.tapBox, at) && sink_.drip->getTag() == 1 && sink_.tapBox->getTag() != 1 &&
@@ -100,6 +98,11 @@ void Kitchen::dragNewFaucet(eng::Vec2 at) {
     touch_state = kIdle;
     sink_.oldFaucet->setTag(1);
     finishSink();
+}
+
+void Kitchen::putNewFaucetBack() {
+    using namespace kitchen;
+    sink_.newFaucet->setPosition(base(kNewFaucetAt.x, kNewFaucetAt.y));
 }
 
 void Kitchen::finishSink() {

@@ -33,11 +33,21 @@ struct MadeUpView {
         room->addChild(fixture);
     }
     void open() { ++opened; }
+    std::vector<std::string> said;  // what its tools were asked to do, in order
     void firstStep() { started->setTag(1); }
     void lastStep() { done->setTag(1); }
     eng::Vec2 tapPoint() const { return fixture->getPosition() + eng::Vec2(50, 50); }
-    CloseUpView row(const std::string& name) {
-        return {name, fixture, {started}, done, [this] { open(); }};
+    // Its tool is held under `code`.
+    CloseUpView row(const std::string& name, int code = -1) {
+        return {name,
+                fixture,
+                {started},
+                done,
+                [this] { open(); },
+                [this](eng::Vec2) { said.push_back("pick"); },
+                {code},
+                [this](int held, eng::Vec2) { said.push_back("drag " + std::to_string(held)); },
+                [this](int held) { said.push_back("lift " + std::to_string(held)); }};
     }
 };
 
@@ -50,7 +60,7 @@ protected:
         shelf.build(room, {400, 100});
         roomDone = eng::Node::create();
         room->addChild(roomDone);
-        views = CloseUps([this] { return roomDone->getTag() == 1; }, {lamp.row("lamp"), shelf.row("shelf")});
+        views = CloseUps([this] { return roomDone->getTag() == 1; }, {lamp.row("lamp", 5), shelf.row("shelf", 6)});
     }
     // Taps a fixture as the room's dispatch would: every view is tried.
     void tap(eng::Vec2 at) {
@@ -89,6 +99,23 @@ TEST_F(CloseUpsTest, TwoViewsOpenInTheirOrderEachOnce) {
         EXPECT_EQ(lamp.opened, s.lampOpened) << s.what;
         EXPECT_EQ(shelf.opened, s.shelfOpened) << s.what;
     }
+}
+
+// A finger-down tries each view's door, then its tools, in the table's order; a
+// move or a lift goes to the view whose tool is held, and to no view for a code
+// none of them holds.
+TEST_F(CloseUpsTest, TheFingerGoesToTheViewWhoseToolItHolds) {
+    roomDone->setTag(1);
+    views.press(lamp.tapPoint());
+    EXPECT_EQ(lamp.opened, 1);
+    EXPECT_EQ(lamp.said, std::vector<std::string>{"pick"});
+    EXPECT_EQ(shelf.said, std::vector<std::string>{"pick"});
+    EXPECT_TRUE(views.drag(6, {0, 0}));
+    EXPECT_TRUE(views.lift(5));
+    EXPECT_FALSE(views.drag(7, {0, 0}));
+    EXPECT_FALSE(views.lift(7));
+    EXPECT_EQ(lamp.said, (std::vector<std::string>{"pick", "lift 5"}));
+    EXPECT_EQ(shelf.said, (std::vector<std::string>{"pick", "drag 6"}));
 }
 
 TEST_F(CloseUpsTest, AFixtureAtScaleZeroOpensNothing) {
