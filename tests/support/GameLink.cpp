@@ -35,6 +35,7 @@ void checkDumpLine(const std::string& line) {
 void GameLink::keep(const std::string& line) {
     lines_.push_back(line);
     checkDumpLine(line);
+    if (watcher_) watcher_(line);
 }
 
 int GameLink::linesSaying(const std::string& line) const {
