@@ -6,7 +6,11 @@
 - nothing is put away dirty: a dirt sprite (the pack's "dirt" family) may vanish while
   the thing under it stays (that is how it is cleaned), but not leave together with
   the thing under it (a close-up that closes still dirty), unless the place lays a
-  cover over it when it finishes, and then the cover hides all of it.
+  cover over it when it finishes, and then the cover hides all of it;
+- what stands in front stays in front: a liquid, foam or grime drawn after a tap
+  (the game's order) keeps off the tap's pixels;
+- dirt that is rubbed away as one (a close-up that ends when either of two is gone)
+  is drawn only where a rub meets both, so neither is left showing.
 """
 
 import json
@@ -32,6 +36,15 @@ HOSTS = {
     "Kitchen": [(("Oven_11.png",), ("Oven_1.png", "Oven_2.png"))],
     "BathRoom": [(("Mirror_7.png", "Mirror_6.png"), ("Mirror_1.png",))],
     "Garage": [],
+}
+IN_FRONT = {
+    "BathRoom": [("Sink_8.png", ("Sink_20.png", "Sink_21.png", "Sink_15.png", "Sink_10.png", "Sink_16.png")),
+                 ("BathTub_6.png", ("BathTub_11.png",))],
+}
+# The share of the tap that such a picture may still touch (outlines meeting).
+TOUCHING = 0.03
+TOGETHER = {
+    "BathRoom": [("Mirror_6.png", "Mirror_7.png")],
 }
 COVERS = {
     "Kitchen": {"Oven_11.png": "Oven_10.png"},
@@ -178,6 +191,35 @@ def check_place(place, folder, content):
                 if share < ON_ITS_THING:
                     reported.add(s.image)
                     problems.append(f"{name}: only {share:.0%} of {s.image} lies on {' or '.join(host_names)}")
+
+    # What stands in front stays in front: how much of the tap a later picture hides.
+    for front_image, over_images in IN_FRONT.get(place, []):
+        for name, nodes in shots:
+            for front, on in nodes.values():
+                if not on or front.image != front_image:
+                    continue
+                for s, shown in nodes.values():
+                    if not shown or s.image not in over_images or s.opacity <= CLEANED or s.order < front.order:
+                        continue
+                    if s.image in reported:
+                        continue
+                    hidden = _share_on(front.opaque_points(pictures), [s], pictures)
+                    if hidden > TOUCHING:
+                        reported.add(s.image)
+                        problems.append(f"{name}: {s.image} is drawn over {hidden:.0%} of {front_image}")
+
+    # Dirt rubbed away as one: each drawn only inside the other's box.
+    for first, second in TOGETHER.get(place, []):
+        for name, nodes in shots:
+            pair = {s.image: s for s, on in nodes.values() if on and s.image in (first, second)}
+            if len(pair) < 2:
+                continue
+            for a, b in ((first, second), (second, first)):
+                points = pair[a].opaque_points(pictures)
+                inside = sum(pair[b].holds(x, y) for x, y in points) / len(points) if points else 1.0
+                if inside < ON_ITS_THING:
+                    problems.append(f"{name}: only {inside:.0%} of {a} lies where a rub also meets {b}")
+            break
 
     # Nothing put away dirty.
     covers = COVERS.get(place, {})

@@ -691,6 +691,23 @@ def closeup_tiles(ctx, r):
     _bubbles(ctx, r, 6, 824, 1004, 200, 420)
 
 
+def closeup_vanity(ctx, r):
+    # The sink's wall: the close-up tiles with a counter the basin stands on and the
+    # toiletries stand on (its top from y 170 at the front to y 290 at the wall).
+    closeup_tiles(ctx, r)
+    ctx.rectangle(0, 768 - 290, W, 120)
+    draw.vgradient(ctx, 768 - 290, 768 - 170, "#fff8e1", "#ffe0b2")
+    ctx.fill()
+    ctx.move_to(0, 768 - 290)
+    ctx.line_to(W, 768 - 290)
+    draw.stroke(ctx, "#bcaaa4", 4)
+    ctx.rectangle(0, 768 - 172, W, 64)
+    draw.fill_stroke(ctx, "#ffb74d", 5)
+    for x in range(60, W, 240):  # drawer handles along the front
+        draw.rounded_rect(ctx, x, 768 - 148, 90, 14, 7)
+        draw.fill_stroke(ctx, "#eceff1", 3)
+
+
 def closeup_wall(ctx, r):
     # Above the basin: soft striped wallpaper dotted with flowers, a tiled splash-back
     # and the counter's edge along the bottom.
@@ -792,7 +809,8 @@ def decobath(ctx, r):
 LOOKS = {"main": main, "map": map_, "hub": hub, "gym": gym, "farm": farm, "playground": playground,
          "theater": theater, "cricket": cricket, "airport": airport, "basketball": basketball,
          "football": football, "pool": pool, "garden": garden, "bedroom": bedroom,
-         "bathroom": bathroom, "closeup-tiles": closeup_tiles, "closeup-wall": closeup_wall,
+         "bathroom": bathroom, "closeup-tiles": closeup_tiles,
+         "closeup-vanity": closeup_vanity, "closeup-wall": closeup_wall,
          "kitchen": kitchen, "carwash": carwash, "decobath": decobath}
 
 

@@ -79,6 +79,9 @@ def cabinet(ctx, w, h, lw, c="#ffcc80", style=1):
 
 
 def bathtub(ctx, w, h, lw, c="#ffffff", style=1):
+    # The tub keeps to the left 72 % of its box (x 680..910 in the room), clear of the
+    # tools resting at the rack (962, 384).
+    w = w * 0.72
     legs = style != 3
     if legs:
         for x in (0.16, 0.84):

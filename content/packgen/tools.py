@@ -340,6 +340,9 @@ def grinder(ctx, e, w, h, lw):
 
 
 def vacuum(ctx, e, w, h, lw):
+    # The finger holds it at its middle; the cleaner keeps to the left 70 % so that at
+    # the rack (962, 384) it ends inside the screen.
+    w = w * 0.7
     draw.ellipse(ctx, w * 0.52, h * 0.52, w * 0.42, h * 0.36)
     draw.fill_stroke(ctx, "#e53935", lw)
     draw.rounded_rect(ctx, w * 0.36, h * 0.14, w * 0.36, h * 0.16, 10)  # carry handle
