@@ -374,9 +374,10 @@ def pressure_washer(ctx, e, w, h, lw):
     jet (on the finger); the gun is behind it and the hose runs off to the right."""
     hose(ctx, [(470, 150), (700, 210), (900, 110), (1150, 170), (1400, 230), (1650, 120), (w, 160)], 18,
          "#ffb300")
-    draw.rounded_rect(ctx, 186, 10, 170, 22, 8)  # lance
+    draw.rounded_rect(ctx, 200, 10, 156, 22, 8)  # lance
     draw.fill_stroke(ctx, "#90a4ae", lw)
-    draw.rounded_rect(ctx, 176, 6, 24, 30, 6)  # tip
+    # The tip bends down to the left: the jet leaves it down onto the car.
+    draw.polygon(ctx, [(206, 6), (206, 36), (196, 44), (176, 30), (186, 10)])
     draw.fill_stroke(ctx, "#ff7043", lw)
     draw.rounded_rect(ctx, 340, 0, 150, 60, 20)  # gun body
     draw.fill_stroke(ctx, "#fdd835", lw)
