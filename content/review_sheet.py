@@ -24,12 +24,14 @@ sys.path.insert(0, HERE)
 
 import review_checks  # noqa: E402
 
-PLACES = ["AiroPlane", "BathRoom", "Kitchen", "Garage"]
+# The places with rules of their own, then the table places.
+PLACES = ["AiroPlane", "BathRoom", "Kitchen", "Garage", "Gym", "Garden", "PlayGround", "Theater", "Cricket",
+          "BasketBall", "FootBall", "Swiming", "Farm", "BedRoom"]
 CELL_W, CELL_H, LABEL_H, COLS, TITLE_H = 320, 240, 34, 5, 40
 
 
 def _play(plays, shots, place):
-    return subprocess.Popen([plays, shots, f"--gtest_filter=Review.{place}"],
+    return subprocess.Popen([plays, shots, f"--gtest_filter=Every/Review.Play/{place}"],
                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
 
 
@@ -115,8 +117,14 @@ def main(argv=None):
     os.makedirs(shots, exist_ok=True)
 
     failed = []
-    runs = {p: _play(args.plays, shots, p) for p in places}
-    for p, run in runs.items():
+    # As many plays at once as there are cores (each is one game and its player).
+    waiting, running = list(places), {}
+    while waiting or running:
+        while waiting and len(running) < max(1, os.cpu_count() or 1):
+            p = waiting.pop(0)
+            running[p] = _play(args.plays, shots, p)
+        p = next(iter(running))
+        run = running.pop(p)
         output, _ = run.communicate()
         if run.returncode != 0:
             print(output, end="")

@@ -5,15 +5,18 @@
 // written beside its dump and a line of the index naming what changed, so the
 // sheet can label it and the checks can read what was on the screen.
 //
-//   review_plays OUT_DIR [--gtest_filter=Review.Kitchen]
+//   review_plays OUT_DIR [--gtest_filter=Every/Review.Play/Kitchen]
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/GameProcess.h"
 #include "tests/venues/cleaning/PlacePlayers.h"
@@ -95,32 +98,52 @@ private:
     int count_ = 0;
 };
 
-using PlayFn = void (*)(scrubtest::GameLink&, const venuetest::PlayHooks&);
+// A place and how to play it.
+struct Place {
+    std::string name;
+    std::function<void(scrubtest::GameLink&, const venuetest::PlayHooks&)> play;
+};
+void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
 
-void review(const std::string& scene, PlayFn play) {
+std::vector<Place> places() {
+    std::vector<Place> all = {
+        {"AiroPlane", venuetest::playAiroPlane},
+        {"BathRoom", venuetest::playBathRoom},
+        {"Kitchen", venuetest::playKitchen},
+        {"Garage", venuetest::playGarage},
+    };
+    for (const venuetest::TablePlace& t : venuetest::tablePlaces())
+        all.push_back({t.name, [&t](scrubtest::GameLink& game, const venuetest::PlayHooks& hooks) {
+                           venuetest::playTablePlace(game, t, hooks);
+                       }});
+    return all;
+}
+
+class Review : public ::testing::TestWithParam<Place> {};
+
+TEST_P(Review, Play) {
+    const Place& place = GetParam();
     const std::string scratch = scrubtest::GameProcess::scratchDir();
     {
         scrubtest::GameProcess game({"--store", scratch + "/store"});
-        Photographer camera(game, scene, gOut + "/" + scene);
+        Photographer camera(game, place.name, gOut + "/" + place.name);
         venuetest::PlayHooks hooks;
         hooks.beforeLeaving = [&] { camera.takeAnyway("at the end"); };
-        play(game, hooks);
-        EXPECT_GT(camera.taken(), 2) << "hardly any pictures of " << scene;
+        place.play(game, hooks);
+        EXPECT_GT(camera.taken(), 2) << "hardly any pictures of " << place.name;
     }
     std::filesystem::remove_all(scratch);
 }
 
-TEST(Review, AiroPlane) { review("AiroPlane", venuetest::playAiroPlane); }
-TEST(Review, BathRoom) { review("BathRoom", venuetest::playBathRoom); }
-TEST(Review, Kitchen) { review("Kitchen", venuetest::playKitchen); }
-TEST(Review, Garage) { review("Garage", venuetest::playGarage); }
+INSTANTIATE_TEST_SUITE_P(Every, Review, ::testing::ValuesIn(places()),
+                         [](const auto& place) { return place.param.name; });
 
 } // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: review_plays OUT_DIR [--gtest_filter=Review.PLACE]\n");
+        std::fprintf(stderr, "usage: review_plays OUT_DIR [--gtest_filter=Every/Review.Play/PLACE]\n");
         return 2;
     }
     gOut = argv[1];
