@@ -731,7 +731,8 @@ def closeup_wall(ctx, r):
 
 
 def kitchen(ctx, r):
-    draw.tiles(ctx, 0, 0, W, 560, 56, "#fffde7", "#fff9c4", grout="#ffe082", lw=2)
+    FLOOR = 490  # pixels from the top
+    draw.tiles(ctx, 0, 0, W, FLOOR, 56, "#fffde7", "#fff9c4", grout="#ffe082", lw=2)
     # the chimney hood over the hob (tap zone at (603, 180))
     draw.polygon(ctx, [(540, 40), (666, 40), (700, 220), (506, 220)])
     draw.fill_stroke(ctx, "#b0bec5", 6)
@@ -740,10 +741,10 @@ def kitchen(ctx, r):
     # counter and cabinets
     ctx.rectangle(360, 330, W - 360, 24)
     draw.fill_stroke(ctx, "#8d6e63", 5)
-    ctx.rectangle(360, 354, W - 360, 206)
+    ctx.rectangle(360, 354, W - 360, 136)
     draw.fill_stroke(ctx, "#ffb74d", 5)
     for x in range(380, W, 130):
-        draw.rounded_rect(ctx, x, 374, 110, 166, 10)
+        draw.rounded_rect(ctx, x, 370, 110, 106, 10)
         draw.fill_stroke(ctx, "#ffcc80", 4)
         draw.rounded_rect(ctx, x + 44, 390, 22, 8, 4)
         draw.fill_stroke(ctx, "#6d4c41", 2)
@@ -761,13 +762,15 @@ def kitchen(ctx, r):
         draw.ellipse(ctx, x, 336, 30, 7)
         draw.fill_stroke(ctx, "#424242", 3)
     # the wall oven cabinet behind "Kitchen_6" at (290, 384)
-    draw.rounded_rect(ctx, 190, 250, 200, 320, 10)
+    draw.rounded_rect(ctx, 190, 250, 200, 244, 10)
     draw.fill_stroke(ctx, "#ffb74d", 5)
-    ctx.rectangle(0, 560, W, H - 560)
+    # The floor from y 278 down: the brush's four mud patches (y 136..237, the
+    # highest reaching 272) all lie on it, none on the cabinets.
+    ctx.rectangle(0, FLOOR, W, H - FLOOR)
     draw.fill(ctx, "#a1887f")
-    draw.tiles(ctx, 0, 560, W, H - 560, 52, "#d7ccc8", "#bcaaa4")
-    ctx.move_to(0, 560)
-    ctx.line_to(W, 560)
+    draw.tiles(ctx, 0, FLOOR, W, H - FLOOR, 52, "#d7ccc8", "#bcaaa4")
+    ctx.move_to(0, FLOOR)
+    ctx.line_to(W, FLOOR)
     draw.stroke(ctx, "#6d4c41", 5)
     window(ctx, 780, 80, 180, 150)
 
