@@ -502,7 +502,9 @@ def football(ctx, r):
 
 def pool(ctx, r):
     draw.tiles(ctx, 0, 0, W, H, 48, "#fff8e1", "#ffecb3", grout="#ffe0b2", lw=2)
-    draw.rounded_rect(ctx, 110, 200, 804, 440, 30)
+    # The water reaches down to y 60: the algae the net scoops (the lowest at y 82..192)
+    # all grow in it, none on the deck.
+    draw.rounded_rect(ctx, 110, 200, 804, 508, 30)
     draw.fill_stroke(ctx, "#29b6f6", 8, outline="#0277bd")
     for k in range(1, 4):  # lane ropes
         y = 200 + k * 110
@@ -512,7 +514,7 @@ def pool(ctx, r):
         draw.stroke(ctx, "#ef5350", 8)
         ctx.set_dash([])
     for _ in range(14):  # ripples
-        x, y = r.uniform(160, 860), r.uniform(230, 610)
+        x, y = r.uniform(160, 860), r.uniform(230, 680)
         ctx.move_to(x, y)
         ctx.curve_to(x + 12, y - 8, x + 24, y + 8, x + 36, y)
         draw.stroke(ctx, WHITE, 3, 0.7)
