@@ -359,12 +359,8 @@ def faucet_old(ctx, e, w, h, lw):
     for _ in range(7):
         draw.blob(ctx, r, r.uniform(w * 0.12, w * 0.3), r.uniform(h * 0.34, h * 0.9), 5, 7, n=7)
         draw.fill(ctx, "#a1582a", 0.8)
-    draw.blob(ctx, r, w * 0.55, h * 0.12, 8, 5, n=7)
+    draw.blob(ctx, r, w * 0.4, h * 0.08, 8, 5, n=7)
     draw.fill(ctx, "#a1582a", 0.8)
-    ctx.move_to(w * 0.86, h * 0.64)
-    ctx.curve_to(w * 0.8, h * 0.72, w * 0.82, h * 0.78, w * 0.86, h * 0.78)
-    ctx.curve_to(w * 0.9, h * 0.78, w * 0.92, h * 0.72, w * 0.86, h * 0.64)
-    draw.fill_stroke(ctx, "#4fc3f7", 2)
 
 
 def dishes(ctx, e, w, h, lw):

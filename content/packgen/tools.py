@@ -458,22 +458,21 @@ def faucet_new(ctx, e, w, h, lw):
 
 
 def _faucet(ctx, w, h, lw, c, shiny):
-    # Upright: a tap standing on the left, spout curving right and down.
-    draw.rounded_rect(ctx, w * 0.1, h * 0.3, w * 0.2, h * 0.64, 10)
+    # Upright: a tap standing on the left, its spout curving over to the middle of the
+    # picture, where the sink's drip (10 right of the tap's centre) falls from.
+    draw.rounded_rect(ctx, w * 0.08, h * 0.3, w * 0.18, h * 0.64, 10)
     draw.fill_stroke(ctx, c, lw)
-    ctx.move_to(w * 0.2, h * 0.38)
-    ctx.curve_to(w * 0.2, h * 0.06, w * 0.84, h * 0.02, w * 0.86, h * 0.5)
-    draw.stroke(ctx, OUTLINE, 26)
-    ctx.move_to(w * 0.2, h * 0.38)
-    ctx.curve_to(w * 0.2, h * 0.06, w * 0.84, h * 0.02, w * 0.86, h * 0.5)
-    draw.stroke(ctx, c, 16)
-    draw.rounded_rect(ctx, w * 0.78, h * 0.48, w * 0.16, h * 0.12, 4)
+    for width, colour in ((26, OUTLINE), (16, c)):
+        ctx.move_to(w * 0.17, h * 0.36)
+        ctx.curve_to(w * 0.17, h * 0.02, w * 0.55, h * 0.0, w * 0.55, h * 0.36)
+        draw.stroke(ctx, colour, width)
+    draw.rounded_rect(ctx, w * 0.47, h * 0.34, w * 0.16, h * 0.14, 4)  # the outlet
     draw.fill_stroke(ctx, draw.darker(c, 0.1), lw)
-    draw.rounded_rect(ctx, w * 0.02, h * 0.22, w * 0.36, h * 0.12, 6)
+    draw.rounded_rect(ctx, w * 0.0, h * 0.22, w * 0.34, h * 0.12, 6)
     draw.fill_stroke(ctx, "#e53935" if shiny else "#8d6e63", lw)
     if shiny:
-        draw.sparkle(ctx, w * 0.52, h * 0.14, 12)
-        draw.sparkle(ctx, w * 0.2, h * 0.7, 8)
+        draw.sparkle(ctx, w * 0.38, h * 0.12, 12)
+        draw.sparkle(ctx, w * 0.18, h * 0.7, 8)
 
 
 # Each wire is plugged in centred on its socket (Wire1 (537, 360), Wire4 (511, 340),
