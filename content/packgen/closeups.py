@@ -267,15 +267,27 @@ def tub(ctx, e, w, h, lw):
 
 
 def tub_tap(ctx, e, w, h, lw):
-    draw.rounded_rect(ctx, w * 0.56, h * 0.06, w * 0.36, h * 0.26, 10)
+    # At C + (70, 105), over the tub's two invisible tap zones: the cold tap's handle
+    # under zone B (C + (120, 140)), which runs the bath, and the plug's knob under
+    # zone A (C + (25, 140)), which lets it out; the spout between them.
+    draw.rounded_rect(ctx, w * 0.36, h * 0.06, w * 0.58, h * 0.26, 10)
     draw.fill_stroke(ctx, CHROME, lw)
-    _pipe(ctx, [(w * 0.62, h * 0.2), (w * 0.22, h * 0.2), (w * 0.22, h * 0.7)], 20, CHROME, lw)
-    draw.rounded_rect(ctx, w * 0.14, h * 0.66, w * 0.16, h * 0.14, 4)
+    _pipe(ctx, [(w * 0.46, h * 0.2), (w * 0.46, h * 0.7)], 20, CHROME, lw)
+    draw.rounded_rect(ctx, w * 0.38, h * 0.66, w * 0.16, h * 0.14, 4)
     draw.fill_stroke(ctx, draw.darker(CHROME, 0.1), lw * 0.8)
-    for x, c in ((0.62, "#ef5350"), (0.86, "#42a5f5")):
-        draw.circle(ctx, w * x, h * 0.5, h * 0.12)
+    for x, c in ((0.64, "#ef5350"), (0.81, "#42a5f5")):
+        draw.circle(ctx, w * x, h * 0.19, h * 0.12)
         draw.fill_stroke(ctx, c, lw)
-    draw.shine(ctx, w * 0.66, h * 0.12, w * 0.08, h * 0.03, 0.7)
+    # the plug's knob, with an arrow down: the water goes out
+    draw.circle(ctx, w * 0.16, h * 0.19, h * 0.15)
+    draw.fill_stroke(ctx, CHROME, lw)
+    ctx.move_to(w * 0.16, h * 0.1)
+    ctx.line_to(w * 0.16, h * 0.28)
+    ctx.move_to(w * 0.12, h * 0.22)
+    ctx.line_to(w * 0.16, h * 0.28)
+    ctx.line_to(w * 0.2, h * 0.22)
+    draw.stroke(ctx, OUTLINE, lw * 0.8)
+    draw.shine(ctx, w * 0.56, h * 0.12, w * 0.08, h * 0.03, 0.7)
 
 
 # ---------------------------------------------------------------- kitchen
