@@ -34,8 +34,12 @@ HOSTS = {
     "AiroPlane": [(("WaterDry*", "DustLayer*", "Crack*", "dask_10.png", "dask_11.png", "dask_12.png"),
                    ("airoplane.png",))],
     "Kitchen": [(("Oven_11.png",), ("Oven_1.png", "Oven_2.png"))],
-    "BathRoom": [(("Mirror_7.png", "Mirror_6.png"), ("Mirror_1.png",))],
-    "Garage": [],
+    "BathRoom": [(("Mirror_7.png", "Mirror_6.png"), ("mirror.png",)),
+                 (("ToiletSeat_18.png", "ToiletSeat_19.png", "ToiletSeat_20.png", "ToiletSeat_21.png",
+                   "ToiletSeat_22.png", "ToiletSeat_23.png"), ("ToiletSeat_1.png",)),
+                 (("Sink_20.png", "Sink_21.png"), ("Sink_1.png",)),
+                 (("BathTub_2.png", "BathTub_3.png"), ("BathTub_1.png",))],
+    "Garage": [(("dasek1.png", "dasek2.png"), ("car-use.png", "tyre.png"))],
 }
 IN_FRONT = {
     "BathRoom": [("Sink_8.png", ("Sink_20.png", "Sink_21.png", "Sink_15.png", "Sink_10.png", "Sink_16.png")),
