@@ -520,20 +520,25 @@ def handle(ctx, e, w, h, lw):
 
 def steam_head(ctx, e, w, h, lw):
     # The steamer's head, 184 above the finger; it steams with its box 291 above the
-    # finger and 16 left of the head's middle, right on the bristles along its top
-    # edge. Without the wand it is a whole brush block on a flat foot.
-    bristles(ctx, w * 0.1, 2, w * 0.8, h * 0.2, "#fff176")
-    draw.rounded_rect(ctx, w * 0.08, h * 0.18, w * 0.84, h * 0.42, 22)
+    # finger and 16 left of the head's middle, which starts just above the bristles'
+    # tips (30 below the picture's top edge, so that resting at (775, 696) they still
+    # show under the screen's top). Without the wand it is a whole brush block on a
+    # flat foot.
+    bristles(ctx, w * 0.1, 30, w * 0.8, 36, "#fff176")
+    draw.rounded_rect(ctx, w * 0.08, 62, w * 0.84, h * 0.36, 22)
     draw.fill_stroke(ctx, "#9575cd", lw)
     for k in range(3):  # steam holes under the bristles
-        draw.circle(ctx, w * (0.3 + 0.2 * k), h * 0.27, 5)
+        draw.circle(ctx, w * (0.3 + 0.2 * k), 76, 5)
         draw.fill(ctx, "#4527a0")
-    draw.circle(ctx, w / 2, h * 0.42, 16)
+    draw.circle(ctx, w / 2, 62 + h * 0.2, 16)
     draw.fill_stroke(ctx, "#ede7f6", lw * 0.6)
-    draw.rounded_rect(ctx, w * 0.32, h * 0.58, w * 0.36, h * 0.3, 8)  # the collar the wand goes into
+    draw.rounded_rect(ctx, w * 0.32, h * 0.66, w * 0.36, h * 0.22, 8)  # the collar the wand goes into
     draw.fill_stroke(ctx, "#7e57c2", lw)
     draw.rounded_rect(ctx, w * 0.2, h * 0.86, w * 0.6, h * 0.1, 6)  # its foot
     draw.fill_stroke(ctx, "#4527a0", lw)
+    for k in range(3):  # a puff of steam between the bristles
+        draw.circle(ctx, w * (0.3 + 0.2 * k), 14 + 4 * (k % 2), 9 - k)
+        draw.fill(ctx, draw.WHITE, 0.8)
 
 
 LOOKS = {
