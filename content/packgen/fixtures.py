@@ -78,10 +78,10 @@ def cabinet(ctx, w, h, lw, c="#ffcc80", style=1):
     draw.fill_stroke(ctx, "#a5d6a7", lw * 0.7)
 
 
-def bathtub(ctx, w, h, lw, c="#ffffff", style=1):
-    # The tub keeps to the left 72 % of its box (x 680..910 in the room), clear of the
-    # tools resting at the rack (962, 384).
-    w = w * 0.72
+def bathtub(ctx, w, h, lw, c="#ffffff", style=1, span=0.72):
+    # In the room the tub keeps to the left 72 % of its box (x 680..910), clear of the
+    # tools resting at the rack (962, 384); a thumbnail draws it across its whole box.
+    w = w * span
     legs = style != 3
     if legs:
         for x in (0.16, 0.84):
