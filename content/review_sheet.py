@@ -53,9 +53,10 @@ def _fit_text(ctx, text, width):
 
 
 def compose(place, folder, out_path):
+    """Lays out one place's pictures; the names of those the game did not write."""
     rows = _read_index(folder)
     if not rows:
-        return False
+        return None
     nrows = (len(rows) + COLS - 1) // COLS
     W, H = COLS * CELL_W, TITLE_H + nrows * (CELL_H + LABEL_H)
     surface = cairo.ImageSurface(cairo.FORMAT_RGB24, W, H)
@@ -68,6 +69,7 @@ def compose(place, folder, out_path):
     ctx.move_to(10, 28)
     ctx.show_text(f"{place}: {len(rows)} moments")
     ctx.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_NORMAL)
+    missing = []
     for i, (name, time, label) in enumerate(rows):
         x0 = (i % COLS) * CELL_W
         y0 = TITLE_H + (i // COLS) * (CELL_H + LABEL_H)
@@ -83,6 +85,7 @@ def compose(place, folder, out_path):
             ctx.paint()
             ctx.restore()
         else:
+            missing.append(name)
             ctx.set_source_rgb(0.8, 0, 0)
             ctx.rectangle(x0, y0, CELL_W, CELL_H)
             ctx.fill()
@@ -95,7 +98,7 @@ def compose(place, folder, out_path):
         ctx.move_to(x0 + 4, y0 + CELL_H + 28)
         ctx.show_text(_fit_text(ctx, label, CELL_W - 8))
     surface.write_to_png(out_path)
-    return True
+    return missing
 
 
 def main(argv=None):
@@ -132,9 +135,12 @@ def main(argv=None):
     for p in places:
         folder = os.path.join(shots, p)
         sheet = os.path.join(args.out, f"{p}.png")
-        if not os.path.isdir(folder) or not compose(p, folder, sheet):
+        missing = compose(p, folder, sheet) if os.path.isdir(folder) else None
+        if missing is None:
             failed.append(f"{p}: no sheet")
             continue
+        if missing:
+            failed.append(f"{p}: the game wrote no picture for {', '.join(missing[:3])}")
         print(sheet)
         failed += [f"{p}: {problem}" for problem in review_checks.check_place(p, folder, args.content)]
     for problem in failed:
