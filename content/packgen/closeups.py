@@ -403,6 +403,11 @@ def dishes(ctx, e, w, h, lw):
 
 def hood(ctx, e, w, h, lw):
     # The cooker hood: a chimney up to the ceiling, a wide canopy, lights underneath.
+    # Beside it on the wall, the cable holder the next wire waits on (837, 400).
+    draw.rounded_rect(ctx, 805 - 132, 644 - 480, 64, 150, 12)
+    draw.fill_stroke(ctx, "#eceff1", lw)
+    draw.rounded_rect(ctx, 815 - 132, 644 - 470, 44, 14, 6)
+    draw.fill_stroke(ctx, "#90a4ae", lw * 0.6)
     ctx.rectangle(w * 0.36, 0, w * 0.28, h * 0.4)
     draw.fill_stroke(ctx, "#cfd8dc", lw)
     draw.polygon(ctx, [(w * 0.36, h * 0.38), (w * 0.64, h * 0.38), (w * 0.96, h * 0.78), (w * 0.04, h * 0.78)])
