@@ -680,6 +680,20 @@ def _tile_band(ctx, y, size, colours):
     draw.stroke(ctx, WHITE, 4)
 
 
+def _tool_rack(ctx):
+    # The pegboard on the right of a bathroom close-up: every tool of the view waits
+    # at (912, 384) and comes back there, so it hangs on the board, not on bare wall.
+    draw.rounded_rect(ctx, 836, 768 - 540, 152, 300, 16)
+    draw.fill_stroke(ctx, "#d7ccc8", 5)
+    for j in range(7):
+        for i in range(4):
+            draw.circle(ctx, 860 + i * 35, 768 - 515 + j * 42, 4)
+            draw.fill(ctx, "#8d6e63")
+    for x in (880, 944):  # the hooks along its top
+        draw.rounded_rect(ctx, x - 6, 768 - 520, 12, 26, 5)
+        draw.fill_stroke(ctx, "#90a4ae", 3)
+
+
 def closeup_tiles(ctx, r):
     # Close to the wall of the bathroom: big tiles, a band of bright decor tiles above
     # the fitting, the floor along the bottom and bubbles drifting in the top corners.
@@ -691,6 +705,7 @@ def closeup_tiles(ctx, r):
     draw.fill_stroke(ctx, "#0288d1", 4)
     _bubbles(ctx, r, 6, 20, 200, 200, 420)
     _bubbles(ctx, r, 6, 824, 1004, 200, 420)
+    _tool_rack(ctx)
 
 
 def closeup_vanity(ctx, r):
@@ -730,6 +745,7 @@ def closeup_wall(ctx, r):
     draw.stroke(ctx, OUTLINE, 5)
     ctx.rectangle(0, 630, W, 22)
     draw.fill_stroke(ctx, "#ffcc80", 5)
+    _tool_rack(ctx)
 
 
 def kitchen(ctx, r):
