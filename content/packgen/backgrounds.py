@@ -576,6 +576,9 @@ def garden(ctx, r):
     sun(ctx, 640, 70, 42)  # clear of the frame's buttons and of the panel opened along the top
     clouds(ctx, r, 4, 40, 180)
     ground(ctx, 320, "#9ccc65")
+    # A tree behind the hedge on the right: the dust left at (935, 477) lies in its
+    # crown and on the hedge, not in the sky.
+    tree(ctx, 935, 360, 1.3)
     for x in range(-20, W + 40, 70):  # hedge
         draw.circle(ctx, x, 330, 48)
         draw.fill_stroke(ctx, "#558b2f", 4)
