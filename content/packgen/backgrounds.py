@@ -402,8 +402,10 @@ def theater(ctx, r):
 
 def cricket(ctx, r):
     sky(ctx, 230)
-    clouds(ctx, r, 3, 30, 120)
-    stands(ctx, 130)
+    clouds(ctx, r, 3, 30, 80)
+    # Five rows of the crowd up to y 664: the dust left on the stands (up to y 660)
+    # lies on them, not on the sky above.
+    stands(ctx, 104, ("#ab47bc", "#ef5350", "#42a5f5", "#ffca28", "#66bb6a"))
     ground(ctx, 234, "#7cb342")
     for k in range(0, 9):  # mowing stripes
         ctx.rectangle(0, 234 + k * 60, W, 30)
