@@ -402,8 +402,10 @@ def theater(ctx, r):
 
 def cricket(ctx, r):
     sky(ctx, 230)
-    clouds(ctx, r, 3, 30, 120)
-    stands(ctx, 130)
+    clouds(ctx, r, 3, 30, 80)
+    # Five rows of the crowd up to y 664: the dust left on the stands (up to y 660)
+    # lies on them, not on the sky above.
+    stands(ctx, 104, ("#ab47bc", "#ef5350", "#42a5f5", "#ffca28", "#66bb6a"))
     ground(ctx, 234, "#7cb342")
     for k in range(0, 9):  # mowing stripes
         ctx.rectangle(0, 234 + k * 60, W, 30)
@@ -502,7 +504,9 @@ def football(ctx, r):
 
 def pool(ctx, r):
     draw.tiles(ctx, 0, 0, W, H, 48, "#fff8e1", "#ffecb3", grout="#ffe0b2", lw=2)
-    draw.rounded_rect(ctx, 110, 200, 804, 440, 30)
+    # The water reaches down to y 60: the algae the net scoops (the lowest at y 82..192)
+    # all grow in it, none on the deck.
+    draw.rounded_rect(ctx, 110, 200, 804, 508, 30)
     draw.fill_stroke(ctx, "#29b6f6", 8, outline="#0277bd")
     for k in range(1, 4):  # lane ropes
         y = 200 + k * 110
@@ -512,7 +516,7 @@ def pool(ctx, r):
         draw.stroke(ctx, "#ef5350", 8)
         ctx.set_dash([])
     for _ in range(14):  # ripples
-        x, y = r.uniform(160, 860), r.uniform(230, 610)
+        x, y = r.uniform(160, 860), r.uniform(230, 680)
         ctx.move_to(x, y)
         ctx.curve_to(x + 12, y - 8, x + 24, y + 8, x + 36, y)
         draw.stroke(ctx, WHITE, 3, 0.7)
@@ -574,6 +578,9 @@ def garden(ctx, r):
     sun(ctx, 640, 70, 42)  # clear of the frame's buttons and of the panel opened along the top
     clouds(ctx, r, 4, 40, 180)
     ground(ctx, 320, "#9ccc65")
+    # A tree behind the hedge on the right: the dust left at (935, 477) lies in its
+    # crown and on the hedge, not in the sky.
+    tree(ctx, 935, 360, 1.3)
     for x in range(-20, W + 40, 70):  # hedge
         draw.circle(ctx, x, 330, 48)
         draw.fill_stroke(ctx, "#558b2f", 4)
@@ -678,6 +685,20 @@ def _tile_band(ctx, y, size, colours):
     draw.stroke(ctx, WHITE, 4)
 
 
+def _tool_rack(ctx):
+    # The pegboard on the right of a bathroom close-up: every tool of the view waits
+    # at (912, 384) and comes back there, so it hangs on the board, not on bare wall.
+    draw.rounded_rect(ctx, 836, 768 - 540, 152, 300, 16)
+    draw.fill_stroke(ctx, "#d7ccc8", 5)
+    for j in range(7):
+        for i in range(4):
+            draw.circle(ctx, 860 + i * 35, 768 - 515 + j * 42, 4)
+            draw.fill(ctx, "#8d6e63")
+    for x in (880, 944):  # the hooks along its top
+        draw.rounded_rect(ctx, x - 6, 768 - 520, 12, 26, 5)
+        draw.fill_stroke(ctx, "#90a4ae", 3)
+
+
 def closeup_tiles(ctx, r):
     # Close to the wall of the bathroom: big tiles, a band of bright decor tiles above
     # the fitting, the floor along the bottom and bubbles drifting in the top corners.
@@ -689,6 +710,24 @@ def closeup_tiles(ctx, r):
     draw.fill_stroke(ctx, "#0288d1", 4)
     _bubbles(ctx, r, 6, 20, 200, 200, 420)
     _bubbles(ctx, r, 6, 824, 1004, 200, 420)
+    _tool_rack(ctx)
+
+
+def closeup_vanity(ctx, r):
+    # The sink's wall: the close-up tiles with a counter the basin stands on and the
+    # toiletries stand on (its top from y 170 at the front to y 290 at the wall).
+    closeup_tiles(ctx, r)
+    ctx.rectangle(0, 768 - 290, W, 120)
+    draw.vgradient(ctx, 768 - 290, 768 - 170, "#fff8e1", "#ffe0b2")
+    ctx.fill()
+    ctx.move_to(0, 768 - 290)
+    ctx.line_to(W, 768 - 290)
+    draw.stroke(ctx, "#bcaaa4", 4)
+    ctx.rectangle(0, 768 - 172, W, 64)
+    draw.fill_stroke(ctx, "#ffb74d", 5)
+    for x in range(60, W, 240):  # drawer handles along the front
+        draw.rounded_rect(ctx, x, 768 - 148, 90, 14, 7)
+        draw.fill_stroke(ctx, "#eceff1", 3)
 
 
 def closeup_wall(ctx, r):
@@ -711,10 +750,12 @@ def closeup_wall(ctx, r):
     draw.stroke(ctx, OUTLINE, 5)
     ctx.rectangle(0, 630, W, 22)
     draw.fill_stroke(ctx, "#ffcc80", 5)
+    _tool_rack(ctx)
 
 
 def kitchen(ctx, r):
-    draw.tiles(ctx, 0, 0, W, 560, 56, "#fffde7", "#fff9c4", grout="#ffe082", lw=2)
+    FLOOR = 490  # pixels from the top
+    draw.tiles(ctx, 0, 0, W, FLOOR, 56, "#fffde7", "#fff9c4", grout="#ffe082", lw=2)
     # the chimney hood over the hob (tap zone at (603, 180))
     draw.polygon(ctx, [(540, 40), (666, 40), (700, 220), (506, 220)])
     draw.fill_stroke(ctx, "#b0bec5", 6)
@@ -723,10 +764,10 @@ def kitchen(ctx, r):
     # counter and cabinets
     ctx.rectangle(360, 330, W - 360, 24)
     draw.fill_stroke(ctx, "#8d6e63", 5)
-    ctx.rectangle(360, 354, W - 360, 206)
+    ctx.rectangle(360, 354, W - 360, 136)
     draw.fill_stroke(ctx, "#ffb74d", 5)
     for x in range(380, W, 130):
-        draw.rounded_rect(ctx, x, 374, 110, 166, 10)
+        draw.rounded_rect(ctx, x, 370, 110, 106, 10)
         draw.fill_stroke(ctx, "#ffcc80", 4)
         draw.rounded_rect(ctx, x + 44, 390, 22, 8, 4)
         draw.fill_stroke(ctx, "#6d4c41", 2)
@@ -744,13 +785,15 @@ def kitchen(ctx, r):
         draw.ellipse(ctx, x, 336, 30, 7)
         draw.fill_stroke(ctx, "#424242", 3)
     # the wall oven cabinet behind "Kitchen_6" at (290, 384)
-    draw.rounded_rect(ctx, 190, 250, 200, 320, 10)
+    draw.rounded_rect(ctx, 190, 250, 200, 244, 10)
     draw.fill_stroke(ctx, "#ffb74d", 5)
-    ctx.rectangle(0, 560, W, H - 560)
+    # The floor from y 278 down: the brush's four mud patches (y 136..237, the
+    # highest reaching 272) all lie on it, none on the cabinets.
+    ctx.rectangle(0, FLOOR, W, H - FLOOR)
     draw.fill(ctx, "#a1887f")
-    draw.tiles(ctx, 0, 560, W, H - 560, 52, "#d7ccc8", "#bcaaa4")
-    ctx.move_to(0, 560)
-    ctx.line_to(W, 560)
+    draw.tiles(ctx, 0, FLOOR, W, H - FLOOR, 52, "#d7ccc8", "#bcaaa4")
+    ctx.move_to(0, FLOOR)
+    ctx.line_to(W, FLOOR)
     draw.stroke(ctx, "#6d4c41", 5)
     window(ctx, 780, 80, 180, 150)
 
@@ -792,7 +835,8 @@ def decobath(ctx, r):
 LOOKS = {"main": main, "map": map_, "hub": hub, "gym": gym, "farm": farm, "playground": playground,
          "theater": theater, "cricket": cricket, "airport": airport, "basketball": basketball,
          "football": football, "pool": pool, "garden": garden, "bedroom": bedroom,
-         "bathroom": bathroom, "closeup-tiles": closeup_tiles, "closeup-wall": closeup_wall,
+         "bathroom": bathroom, "closeup-tiles": closeup_tiles,
+         "closeup-vanity": closeup_vanity, "closeup-wall": closeup_wall,
          "kitchen": kitchen, "carwash": carwash, "decobath": decobath}
 
 

@@ -145,6 +145,23 @@ def tool_icon(ctx, cx, cy, r, lw, icon):
             ctx.line_to(cx + dx * r - r * 0.05, cy + r * 0.55)
         draw.stroke(ctx, "#b3e5fc", r * 0.1)
         return
+    if icon in CROPPED:
+        # A long tool (a gun on a hose) shown by the part a child holds: the picture
+        # drawn whole at its own size, cut to that part.
+        parts = CROPPED[icon]
+        span_w = max(p[7] + p[5] / 2 for p in parts) - min(p[7] - p[5] / 2 for p in parts)
+        span_h = max(p[8] + p[6] / 2 for p in parts) - min(p[8] - p[6] / 2 for p in parts)
+        k = (r * 1.4) / max(span_w, span_h)
+        for look, tw, th, x0, y0, cw, ch, dx, dy in parts:
+            ctx.save()
+            ctx.translate(cx + (dx - cw / 2) * k, cy + (dy - ch / 2) * k)
+            ctx.scale(k, k)
+            ctx.rectangle(0, 0, cw, ch)
+            ctx.clip()
+            ctx.translate(-x0, -y0)
+            tools.LOOKS[look](ctx, _Fake(look), tw, th, draw.line_width(tw, th) * 1.3)
+            ctx.restore()
+        return
     look, tw, th = sizes[icon]
     k = (r * 1.35) / max(tw, th)
     ctx.save()
@@ -152,6 +169,16 @@ def tool_icon(ctx, cx, cy, r, lw, icon):
     ctx.scale(k, k)
     tools.LOOKS[look](ctx, _Fake(look), tw, th, draw.line_width(tw, th) * 1.3)
     ctx.restore()
+
+
+# The garage's station buttons show the tool each one brings: (tool look, its picture's
+# size, the part shown (x, y, w, h), that part's middle from the icon's middle).
+CROPPED = {
+    "washer": [("pressure-washer", 1900, 220, 168, 0, 330, 170, 0, 0)],
+    "blower": [("air-blower", 1780, 260, 150, 0, 400, 136, 0, 0)],
+    "polisher": [("shine-sprayer", 1608, 160, 330, 0, 230, 160, 50, 20),
+                 ("polisher", 160, 160, 0, 0, 160, 160, -50, -20)],
+}
 
 
 class _Fake:
@@ -264,7 +291,8 @@ def paint(entry, ctx, w, h):
         play(ctx, w, h, lw)
     elif "tool" in words:
         c = {"shower": "#4fc3f7", "dryer": "#f06292", "puddle": "#66bb6a", "net": "#ffb74d",
-             "scratch": "#9575cd", "brush": "#42a5f5", "spray": "#26c6da", "polish": "#ab47bc"}
+             "scratch": "#9575cd", "brush": "#42a5f5", "spray": "#26c6da", "polish": "#ab47bc",
+             "washer": "#26c6da", "blower": "#f06292", "polisher": "#ab47bc"}
         icon = entry.params["icon"]
         cx, cy, r = round_face(ctx, w, h, c[icon], lw)
         draw.circle(ctx, cx, cy, r * 0.74)

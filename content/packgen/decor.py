@@ -18,9 +18,10 @@ SIZES = {"bathtub": (320, 180), "carpet": (260, 90), "mirror": (160, 190), "show
 CATEGORY_ORDER = ["bathtub", "carpet", "mirror", "shower", "sink", "toilet"]  # Bath_Btn_11..16
 
 
-def fitting(ctx, kind, n, w, h):
+def fitting(ctx, kind, n, w, h, whole=False):
     fn, colours = FITTING[kind]
-    fn(ctx, w, h, draw.line_width(w, h), c=colours[(n - 1) % 5], style=n)
+    kw = {"span": 1.0} if whole and kind == "bathtub" else {}
+    fn(ctx, w, h, draw.line_width(w, h), c=colours[(n - 1) % 5], style=n, **kw)
 
 
 def tile(ctx, w, h, c):
@@ -39,7 +40,7 @@ def thumbnail(ctx, kind, n, x, y, bw, bh):
     ctx.save()
     ctx.translate(x + (bw - fw * k) / 2, y + (bh - fh * k) / 2)
     ctx.scale(k, k)
-    fitting(ctx, kind, n, fw, fh)
+    fitting(ctx, kind, n, fw, fh, whole=True)
     ctx.restore()
 
 

@@ -322,14 +322,21 @@ def hair(ctx, r, w, h):
         draw.stroke(ctx, "#3e2723", 3, 0.9)
 
 
-def grease(ctx, r, w, h):
+def grease(ctx, r, w, h, reach=None):
+    # `reach`: the splat keeps within that radius of the middle (the oven's grease,
+    # which the spinning shine must cover whole), else it fills its box.
     c = draw.colour("#c49a3a")
-    _splat(ctx, r, w / 2, h / 2, w * 0.42, h * 0.38, n=11, jitter=0.28)
+    rx, ry = w * 0.42, h * 0.38
+    if reach:
+        k = reach / (max(rx, ry) * 1.3)
+        rx, ry = rx * min(1, k), ry * min(1, k)
+    _splat(ctx, r, w / 2, h / 2, rx, ry, n=11, jitter=0.28)
     draw.fill_stroke(ctx, c, 2.5, outline=draw.darker(c, 0.4), alpha=0.85)
     for _ in range(4):
-        draw.circle(ctx, r.uniform(w * 0.25, w * 0.75), r.uniform(h * 0.25, h * 0.75), min(w, h) * 0.08)
+        draw.circle(ctx, w / 2 + r.uniform(-0.5, 0.5) * rx, h / 2 + r.uniform(-0.5, 0.5) * ry,
+                    min(rx, ry) * 0.18)
         draw.fill(ctx, draw.darker(c, 0.35), 0.8)
-    draw.shine(ctx, w * 0.38, h * 0.36, w * 0.1, h * 0.06, 0.55)
+    draw.shine(ctx, w / 2 - rx * 0.3, h / 2 - ry * 0.35, rx * 0.24, ry * 0.16, 0.55)
 
 
 def crumbs(ctx, r, w, h, high=False):
@@ -368,6 +375,8 @@ def paint(entry, ctx, w, h):
         kw["high"] = True
     if "color" in entry.params:
         kw["colour"] = entry.params["color"]
+    if "reach" in entry.params:
+        kw["reach"] = float(entry.params["reach"])
     fn(ctx, r, w, h, **kw)
 
 

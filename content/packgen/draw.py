@@ -126,7 +126,15 @@ def render(entry, out_dir, paint):
     if turn % 180 == 90:
         w, h = h, w
     surface, ctx = canvas(w, h)
-    paint(entry, ctx, w, h)
+    if "within" in entry.params:
+        # Drawn inside a part of its box only (fractions x0,y0,x1,y1 of the upright
+        # picture, from the top left): where the game lays it over something that
+        # must stay in front of it, or beside a picture it must keep step with.
+        x0, y0, x1, y1 = (float(v) for v in entry.params["within"].split(","))
+        ctx.translate(x0 * w, y0 * h)
+        paint(entry, ctx, (x1 - x0) * w, (y1 - y0) * h)
+    else:
+        paint(entry, ctx, w, h)
     surface = turned(surface, turn)
     path = os.path.join(out_dir, entry.name)
     if entry.kind == "jpg":

@@ -78,7 +78,10 @@ def cabinet(ctx, w, h, lw, c="#ffcc80", style=1):
     draw.fill_stroke(ctx, "#a5d6a7", lw * 0.7)
 
 
-def bathtub(ctx, w, h, lw, c="#ffffff", style=1):
+def bathtub(ctx, w, h, lw, c="#ffffff", style=1, span=0.72):
+    # In the room the tub keeps to the left 72 % of its box (x 680..910), clear of the
+    # tools resting at the rack (962, 384); a thumbnail draws it across its whole box.
+    w = w * span
     legs = style != 3
     if legs:
         for x in (0.16, 0.84):
@@ -228,15 +231,24 @@ def window(ctx, w, h, lw, c="#81d4fa", style=1):
 
 
 def oven_front(ctx, w, h, lw, c="#eceff1", style=1):
+    # A built-in oven seen from the room: the glass door on the left and, on the
+    # right, the control panel that the clock (Kitchen_8) and the nine knobs
+    # (Kitchen_7, 9..16) are set into, so none of them lies on the glass.
     draw.rounded_rect(ctx, lw, lw, w - 2 * lw, h - 2 * lw, 14)
     draw.fill_stroke(ctx, c, lw)
-    draw.rounded_rect(ctx, w * 0.12, h * 0.44, w * 0.76, h * 0.46, 12)  # door with window
+    draw.rounded_rect(ctx, w * 0.44, h * 0.07, w * 0.52, h * 0.74, 10)  # control panel
+    draw.fill_stroke(ctx, "#cfd8dc", lw * 0.7)
+    draw.rounded_rect(ctx, w * 0.08, h * 0.07, w * 0.32, h * 0.80, 10)  # door
     draw.fill_stroke(ctx, "#b0bec5", lw)
-    draw.rounded_rect(ctx, w * 0.22, h * 0.54, w * 0.56, h * 0.26, 8)
+    draw.rounded_rect(ctx, w * 0.12, h * 0.2, w * 0.22, h * 0.58, 8)  # its glass
     draw.fill_stroke(ctx, "#37474f", lw * 0.7)
-    draw.rounded_rect(ctx, w * 0.28, h * 0.47, w * 0.44, h * 0.04, 4)
+    draw.circle(ctx, w * 0.23, h * 0.62, w * 0.04)  # the oven light behind it
+    draw.fill(ctx, "#ffb74d", 0.8)
+    draw.rounded_rect(ctx, w * 0.355, h * 0.25, w * 0.03, h * 0.44, 3)  # handle
     draw.fill_stroke(ctx, "#78909c", lw * 0.5)
-    draw.shine(ctx, w * 0.36, h * 0.6, w * 0.1, h * 0.03, 0.35)
+    draw.shine(ctx, w * 0.19, h * 0.35, w * 0.03, h * 0.1, 0.35)
+    draw.rounded_rect(ctx, w * 0.08, h * 0.85, w * 0.84, h * 0.08, 5)  # drawer
+    draw.fill_stroke(ctx, "#b0bec5", lw * 0.6)
 
 
 def knob(ctx, w, h, lw, c="#424242", style=1):

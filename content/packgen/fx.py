@@ -3,6 +3,8 @@ bubbles, puffs, the white balloon (tinted by the game) and the oven's shine."""
 
 import math
 
+import cairo
+
 from . import draw
 
 
@@ -57,9 +59,16 @@ def paint(entry, ctx, w, h):
             draw.radial(ctx, cx, cy, w / 2, (1, 1, 1), (1, 1, 1), 0.8, 0.0)
             ctx.fill()
     elif entry.has("shine"):
-        # A big twinkle that spins away when the oven is clean.
-        draw.radial(ctx, cx, cy, w / 2, "#fffde7", "#fff59d", 0.9, 0.0)
-        ctx.paint()
+        # A big twinkle that spins away when the oven is clean: a solid glow out to
+        # 0.45 of its width, so the grease under it (kept inside that circle) is
+        # hidden whatever the turn, then a soft edge.
+        draw.circle(ctx, cx, cy, w * 0.5)
+        grad = cairo.RadialGradient(cx, cy, 0, cx, cy, w * 0.5)
+        grad.add_color_stop_rgba(0, 1, 1, 0.97, 1)
+        grad.add_color_stop_rgba(0.9, 1, 0.98, 0.75, 1)
+        grad.add_color_stop_rgba(1, 1, 0.96, 0.6, 0)
+        ctx.set_source(grad)
+        ctx.fill()
         draw.sparkle(ctx, cx, cy, w * 0.48, "#fffde7")
         ctx.save()
         ctx.translate(cx, cy)

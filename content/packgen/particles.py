@@ -85,10 +85,11 @@ EFFECTS = {
         textureFileName="fx_spark.png",
         **_colours("startColor", 1, 0.75, 0.2, 1), **_colours("startColorVariance", 0, 0.2, 0.2, 0),
         **_colours("finishColor", 1, 0.4, 0.1, 0)),
-    # The pressure washer's jet, out of the nozzle to the left and falling.
+    # The pressure washer's jet, out of the nozzle (on the finger) down onto what the
+    # child points at (the car's body, the basin) and splashing there, not off past it.
     "water": dict(
-        maxParticles=140, duration=-1, angle=190, angleVariance=10, speed=420, speedVariance=80,
-        gravityy=-350, particleLifespan=0.5, particleLifespanVariance=0.15,
+        maxParticles=140, duration=-1, angle=245, angleVariance=14, speed=300, speedVariance=60,
+        gravityy=-350, particleLifespan=0.32, particleLifespanVariance=0.1,
         startParticleSize=14, startParticleSizeVariance=6, finishParticleSize=26,
         textureFileName="fx_drop.png",
         **_colours("startColor", 0.6, 0.88, 1, 0.95), **_colours("finishColor", 0.85, 0.97, 1, 0.1)),

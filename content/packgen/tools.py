@@ -340,6 +340,9 @@ def grinder(ctx, e, w, h, lw):
 
 
 def vacuum(ctx, e, w, h, lw):
+    # The finger holds it at its middle; the cleaner keeps to the left 70 % so that at
+    # the rack (962, 384) it ends inside the screen.
+    w = w * 0.7
     draw.ellipse(ctx, w * 0.52, h * 0.52, w * 0.42, h * 0.36)
     draw.fill_stroke(ctx, "#e53935", lw)
     draw.rounded_rect(ctx, w * 0.36, h * 0.14, w * 0.36, h * 0.16, 10)  # carry handle
@@ -371,9 +374,10 @@ def pressure_washer(ctx, e, w, h, lw):
     jet (on the finger); the gun is behind it and the hose runs off to the right."""
     hose(ctx, [(470, 150), (700, 210), (900, 110), (1150, 170), (1400, 230), (1650, 120), (w, 160)], 18,
          "#ffb300")
-    draw.rounded_rect(ctx, 186, 10, 170, 22, 8)  # lance
+    draw.rounded_rect(ctx, 200, 10, 156, 22, 8)  # lance
     draw.fill_stroke(ctx, "#90a4ae", lw)
-    draw.rounded_rect(ctx, 176, 6, 24, 30, 6)  # tip
+    # The tip bends down to the left: the jet leaves it down onto the car.
+    draw.polygon(ctx, [(206, 6), (206, 36), (196, 44), (176, 30), (186, 10)])
     draw.fill_stroke(ctx, "#ff7043", lw)
     draw.rounded_rect(ctx, 340, 0, 150, 60, 20)  # gun body
     draw.fill_stroke(ctx, "#fdd835", lw)
@@ -454,62 +458,87 @@ def faucet_new(ctx, e, w, h, lw):
 
 
 def _faucet(ctx, w, h, lw, c, shiny):
-    # Upright: a tap standing on the left, spout curving right and down.
-    draw.rounded_rect(ctx, w * 0.1, h * 0.3, w * 0.2, h * 0.64, 10)
+    # Upright: a tap standing on the left, its spout curving over to the middle of the
+    # picture, where the sink's drip (10 right of the tap's centre) falls from.
+    draw.rounded_rect(ctx, w * 0.08, h * 0.3, w * 0.18, h * 0.64, 10)
     draw.fill_stroke(ctx, c, lw)
-    ctx.move_to(w * 0.2, h * 0.38)
-    ctx.curve_to(w * 0.2, h * 0.06, w * 0.84, h * 0.02, w * 0.86, h * 0.5)
-    draw.stroke(ctx, OUTLINE, 26)
-    ctx.move_to(w * 0.2, h * 0.38)
-    ctx.curve_to(w * 0.2, h * 0.06, w * 0.84, h * 0.02, w * 0.86, h * 0.5)
-    draw.stroke(ctx, c, 16)
-    draw.rounded_rect(ctx, w * 0.78, h * 0.48, w * 0.16, h * 0.12, 4)
+    for width, colour in ((26, OUTLINE), (16, c)):
+        ctx.move_to(w * 0.17, h * 0.36)
+        ctx.curve_to(w * 0.17, h * 0.02, w * 0.55, h * 0.0, w * 0.55, h * 0.36)
+        draw.stroke(ctx, colour, width)
+    draw.rounded_rect(ctx, w * 0.47, h * 0.34, w * 0.16, h * 0.14, 4)  # the outlet
     draw.fill_stroke(ctx, draw.darker(c, 0.1), lw)
-    draw.rounded_rect(ctx, w * 0.02, h * 0.22, w * 0.36, h * 0.12, 6)
+    draw.rounded_rect(ctx, w * 0.0, h * 0.22, w * 0.34, h * 0.12, 6)
     draw.fill_stroke(ctx, "#e53935" if shiny else "#8d6e63", lw)
     if shiny:
-        draw.sparkle(ctx, w * 0.52, h * 0.14, 12)
-        draw.sparkle(ctx, w * 0.2, h * 0.7, 8)
+        draw.sparkle(ctx, w * 0.38, h * 0.12, 12)
+        draw.sparkle(ctx, w * 0.18, h * 0.7, 8)
+
+
+# Each wire is plugged in centred on its socket (Wire1 (537, 360), Wire4 (511, 340),
+# Wire3 (500, 324), Wire2 (487, 310)); its plug is drawn where that puts it on the
+# hood's socket strip, prongs at y 374, x 551, 525, 499 and 472, so the four end side
+# by side instead of in a pile.
+WIRE_PLUGS = {"Wire1.png": (551, 537, 360), "Wire4.png": (525, 511, 340),
+              "Wire3.png": (499, 500, 324), "Wire2.png": (472, 487, 310)}
 
 
 def wire(ctx, e, w, h, lw):
     c = e.params.get("color", "#e53935")
-    hose(ctx, [(w / 2, h * 0.4), (w * 0.2, h * 0.6), (w * 0.8, h * 0.8), (w / 2, h - 4)], 10, c)
-    draw.rounded_rect(ctx, w * 0.18, h * 0.12, w * 0.64, h * 0.32, 10)
-    draw.fill_stroke(ctx, c, lw)
-    for x in (0.36, 0.64):
-        draw.rounded_rect(ctx, w * x - 4, 2, 8, h * 0.12, 2)
-        draw.fill_stroke(ctx, "#ffd54f", lw * 0.6)
+    px, sx, sy = WIRE_PLUGS.get(e.name, (w / 2, w / 2, h / 2))
+    x = w / 2 + (px - sx)
+    top = h / 2 - (374 - sy)  # the prongs' tips
+    head_top, head_h = top + 10, 30
+    hose(ctx, [(x, head_top + head_h), (x - 14, head_top + head_h + 30), (w / 2 + 12, h - 30), (w / 2, h - 4)],
+         9, c)
+    draw.rounded_rect(ctx, x - 13, head_top, 26, head_h, 7)
+    draw.fill_stroke(ctx, c, lw * 0.8)
+    for dx in (-4, 4):
+        draw.rounded_rect(ctx, x + dx - 2, top, 4, 12, 1.5)
+        draw.fill_stroke(ctx, "#ffd54f", lw * 0.4)
 
 
 def tray(ctx, e, w, h, lw):
-    draw.rounded_rect(ctx, lw, h * 0.2, w - 2 * lw, h * 0.6, 12)
+    # Shown at (810, 512) on the oven's worktop and then in the oven at (577, 274):
+    # its bottom near the picture's bottom edge, so it rests on the worktop.
+    x0, x1 = w * 0.13, w * 0.87
+    draw.rounded_rect(ctx, x0, h * 0.38, x1 - x0, h * 0.56, 12)
     draw.fill_stroke(ctx, "#cfd8dc", lw)
-    draw.rounded_rect(ctx, w * 0.06, h * 0.32, w * 0.88, h * 0.36, 8)
+    draw.rounded_rect(ctx, x0 + w * 0.04, h * 0.48, x1 - x0 - w * 0.08, h * 0.32, 8)
     draw.fill_stroke(ctx, "#eceff1", lw * 0.6)
-    draw.sparkle(ctx, w * 0.2, h * 0.4, 10)
-    draw.sparkle(ctx, w * 0.8, h * 0.55, 8)
+    draw.sparkle(ctx, w * 0.28, h * 0.56, 10)
+    draw.sparkle(ctx, w * 0.74, h * 0.66, 8)
 
 
 def handle(ctx, e, w, h, lw):
+    # The steamer's wand, held at its middle: its top end goes into the head (Oven_5,
+    # 184 above the finger), the grip and the hose end at the bottom.
     stick(ctx, w / 2, 8, w / 2, h - 40, 18, "#7e57c2", lw)
     draw.rounded_rect(ctx, w * 0.14, h - 70, w * 0.72, 64, 14)
     draw.fill_stroke(ctx, "#4527a0", lw)
 
 
 def steam_head(ctx, e, w, h, lw):
-    draw.rounded_rect(ctx, w * 0.12, h * 0.4, w * 0.76, h * 0.5, 22)
+    # The steamer's head, 184 above the finger; it steams with its box 291 above the
+    # finger and 16 left of the head's middle, which starts just above the bristles'
+    # tips (30 below the picture's top edge, so that resting at (775, 696) they still
+    # show under the screen's top). Without the wand it is a whole brush block on a
+    # flat foot.
+    bristles(ctx, w * 0.1, 30, w * 0.8, 36, "#fff176")
+    draw.rounded_rect(ctx, w * 0.08, 62, w * 0.84, h * 0.36, 22)
     draw.fill_stroke(ctx, "#9575cd", lw)
-    bristles(ctx, w * 0.16, h * 0.18, w * 0.68, h * 0.24, "#fff176")
-    ctx.save()
-    ctx.translate(0, h * 0.6)
-    ctx.scale(1, -1)
-    ctx.restore()
-    for k in range(3):
-        draw.circle(ctx, w * (0.3 + 0.2 * k), h * 0.1, 10 - k)
-        draw.fill(ctx, draw.WHITE, 0.8)
-    draw.circle(ctx, w / 2, h * 0.64, 16)
+    for k in range(3):  # steam holes under the bristles
+        draw.circle(ctx, w * (0.3 + 0.2 * k), 76, 5)
+        draw.fill(ctx, "#4527a0")
+    draw.circle(ctx, w / 2, 62 + h * 0.2, 16)
     draw.fill_stroke(ctx, "#ede7f6", lw * 0.6)
+    draw.rounded_rect(ctx, w * 0.32, h * 0.66, w * 0.36, h * 0.22, 8)  # the collar the wand goes into
+    draw.fill_stroke(ctx, "#7e57c2", lw)
+    draw.rounded_rect(ctx, w * 0.2, h * 0.86, w * 0.6, h * 0.1, 6)  # its foot
+    draw.fill_stroke(ctx, "#4527a0", lw)
+    for k in range(3):  # a puff of steam between the bristles
+        draw.circle(ctx, w * (0.3 + 0.2 * k), 14 + 4 * (k % 2), 9 - k)
+        draw.fill(ctx, draw.WHITE, 0.8)
 
 
 LOOKS = {

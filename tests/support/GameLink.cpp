@@ -36,6 +36,7 @@ void GameLink::keep(const std::string& line) {
     lines_.push_back(line);
     recording_.line(line);
     checkDumpLine(line);
+    if (watcher_) watcher_(line);
 }
 
 int GameLink::linesSaying(const std::string& line) const {

@@ -5,7 +5,9 @@
 // this process (InProcessGame) runs the same wiring for a benchmark that draws
 // and times each frame while the same player plays.
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/Recording.h"
@@ -38,6 +40,10 @@ public:
     int linesSaying(const std::string& line) const;
     int linesContaining(const std::string& text) const;
 
+    // Called with every output line as it is read (nothing when empty): the review
+    // sheets take a picture after each dump that shows something new.
+    void watchLines(std::function<void(const std::string&)> watcher) { watcher_ = std::move(watcher); }
+
     // The built content folder and a fresh scratch folder for store files.
     static std::string contentDir();
     static std::string scratchDir();
@@ -50,6 +56,7 @@ protected:
 private:
     std::vector<std::string> lines_;
     Recording recording_;
+    std::function<void(const std::string&)> watcher_;
 };
 
 } // namespace scrubtest

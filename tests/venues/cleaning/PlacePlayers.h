@@ -6,8 +6,14 @@
 // every frame they step.
 
 #include <functional>
+#include <ostream>
+#include <vector>
 
 #include "tests/support/GameLink.h"
+
+namespace cleaning {
+struct VenueDef;
+}
 
 namespace venuetest {
 
@@ -28,6 +34,27 @@ void playBathRoom(scrubtest::GameLink& game, const PlayHooks& hooks = {});
 void playKitchen(scrubtest::GameLink& game, const PlayHooks& hooks = {});
 // The garage from the map to the celebration and the next arrow.
 void playGarage(scrubtest::GameLink& game, const PlayHooks& hooks = {});
+
+// One tap on the way to a place: the picture to hit in the scene that runs.
+struct Stop {
+    const char* image;
+    int tag;  // -1: any
+};
+
+// A place played from its table (litter, then groups rubbed with their tools).
+struct TablePlace {
+    const char* name;
+    cleaning::VenueDef (*table)();
+    std::vector<Stop> route;             // from the venue map
+    bool centreBurstAfterLitter;         // the tool-complete burst at the centre when the litter is gone
+    std::vector<bool> centreBurstAfter;  // ... when each group is done
+    float moreGames[2], rateUs[2];       // the frame's two buttons, design points
+};
+inline void PrintTo(const TablePlace& c, std::ostream* os) { *os << c.name; }
+
+// Every table place, and its play from the title screen to the celebration.
+const std::vector<TablePlace>& tablePlaces();
+void playTablePlace(scrubtest::GameLink& game, const TablePlace& place, const PlayHooks& hooks = {});
 
 // Calls a hook that may be empty.
 inline void callHook(const std::function<void()>& hook) {
