@@ -125,7 +125,10 @@ void Kitchen::finishKitchen() {
     shine->stopAllActions();
     shine->runAction(eng::Sequence::create(eng::ScaleTo::create(0, 1), eng::RotateBy::create(2, 1024),
                                            eng::ScaleTo::create(0, 0)));
-    hideAfter(3, {oven_.grease, oven_.tray, oven_.body, oven_.window, oven_.burntTray, oven_.pot, oven_.lid});
+    // The grease goes with the shine that covered it, so the balloons rise over
+    // a clean oven; the rest of the oven leaves a second later.
+    hideAfter(2, {oven_.grease});
+    hideAfter(3, {oven_.tray, oven_.body, oven_.window, oven_.burntTray, oven_.pot, oven_.lid});
     burstAtCentre();
     phaseBurst_->setPosition(centre());
     eng::ParticleSystem* burst = phaseBurst_;

@@ -379,6 +379,10 @@ void playKitchen(scrubtest::GameLink& game, const PlayHooks& hooks) {
     EXPECT_TRUE(phase->active);
     EXPECT_NEAR(phase->x, kDesignW / 2, 0.05);
     EXPECT_NEAR(phase->y, kDesignH / 2, 0.05);
+    // The shine has turned and gone, and the grease went with it: the balloons
+    // rise over a clean oven, which itself leaves a second later.
+    EXPECT_FALSE(shownNow("Oven_11.png")) << "the grease outlasts the shine that covered it";
+    EXPECT_TRUE(shownNow("Oven_1.png")) << "the oven leaves 3 s after the finish";
     for (int i = 0; i < 20; ++i) k.move(overX, overY + float(i % 3));
     k.up(overX, overY);
     k.wait(1.1);
