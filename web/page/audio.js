@@ -60,7 +60,15 @@ function makeScrubAudio(readFile) {
     return (ctx.currentTime - music.startedAt) % music.source.buffer.duration;
   }
 
+  var played = 0;
   var api = {
+    // What is heard now, for people and tests looking from outside the page.
+    state: function () {
+      return { started: !!ctx, running: !!ctx && ctx.state === 'running',
+               music: music.playing ? music.path.split('/').pop() : '',
+               musicHeard: !!music.source && !music.paused,
+               effectsPlaying: Object.keys(effects).length, effectsPlayed: played };
+    },
     // The page's first gesture: sound may start now.
     unlock: function () {
       if (ctx) { if (!suspended && ctx.state !== 'running') ctx.resume(); return; }
@@ -122,6 +130,7 @@ function makeScrubAudio(readFile) {
         s.onended = function () { delete effects[id]; };
         entry.source = s;
         s.start();
+        played++;
       });
       return id;
     },

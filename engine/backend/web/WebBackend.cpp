@@ -23,6 +23,9 @@ constexpr double kFrameSlackMs = 2.0;
 constexpr int kCanvasW = 1024, kCanvasH = 768;
 
 WebBackend* running = nullptr;
+// When the last touch event came, and how long after it mouse events are taken as made up from it.
+double lastTouchMs = -1e9;
+constexpr double kTouchMouseGapMs = 800;
 
 // clang-format off
 EM_JS(int, page_viewport_width, (), { return window.innerWidth | 0; });
@@ -61,12 +64,17 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
         default: running->finger().touchEnded(t.identifier, at, true, out); break;
         }
     }
-    // Taken: no scrolling, zooming or mouse events made up from the touch.
-    return EM_TRUE;
+    lastTouchMs = emscripten_get_now();
+    // A touch's start is taken, so the browser makes up no mouse events from it (the
+    // page's touch-action already stops scrolling and zooming). Its other phases are
+    // left alone: a browser may send them uncancellable and warns of every attempt.
+    return type == EMSCRIPTEN_EVENT_TOUCHSTART ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (!running) return EM_FALSE;
+    // Mouse events a browser still makes up from a touch are not a second finger.
+    if (emscripten_get_now() - lastTouchMs < kTouchMouseGapMs) return EM_TRUE;
     Vec2 at(float(e->clientX), float(e->clientY));
     auto& out = running->pending();
     switch (type) {
