@@ -36,7 +36,7 @@
     },
     onGameEnded: function () {
       // A page a script opened may close itself; any other starts the game again.
-      window.close();
+      if (window.opener) window.close();
       setTimeout(function () { location.reload(); }, 200);
     }
   };

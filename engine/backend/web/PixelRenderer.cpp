@@ -22,7 +22,9 @@ struct PixelRenderer::Picture final : Texture2D::BackendData {
     std::vector<uint32_t> memory;
     Pixels pixels;
     bool opaque = false;
-    bool usable() const { return pixels.data != nullptr; }
+    // The decoder of a picture not yet all in; it is not drawn until it is.
+    std::unique_ptr<PictureDecoder> pending;
+    bool usable() const { return pixels.data != nullptr && !pending; }
 };
 
 namespace {
@@ -112,7 +114,16 @@ void PixelRenderer::beginFrame(Color4B clear) {
     clear_ = clear;
     clearPending_ = true;
     decoded_ = 0;
+    decodeSpent_ = 0;
+    incomplete_ = false;
+    frameStart_ = std::chrono::steady_clock::now();
 }
+
+double PixelRenderer::msIntoFrame() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+}
+
+bool PixelRenderer::mayDecodeNow() const { return !(budgetMs_ > 0) || decoded_ == 0 || msIntoFrame() < budgetMs_; }
 
 void PixelRenderer::clearUnlessCovered(const PixelBox& dst, bool opaque) {
     if (!clearPending_) return;
@@ -122,7 +133,9 @@ void PixelRenderer::clearUnlessCovered(const PixelBox& dst, bool opaque) {
     softblend::fill(target_, PixelBox{0, 0, width_, height_}, packed(clear_));
 }
 
-void PixelRenderer::endFrame() { clearUnlessCovered(PixelBox{}, false); }
+void PixelRenderer::endFrame() {
+    if (!holdingBack()) clearUnlessCovered(PixelBox{}, false);
+}
 
 bool PixelRenderer::area(PixelBox wanted, PixelBox& inside) const {
     inside = softblend::intersect(wanted, PixelBox{0, 0, width_, height_});
@@ -130,41 +143,72 @@ bool PixelRenderer::area(PixelBox wanted, PixelBox& inside) const {
     return !inside.empty();
 }
 
-const PixelRenderer::Picture& PixelRenderer::pictureFor(Texture2D* texture) {
-    if (texture->isPlaceholder()) return *checker_;
-    if (auto* known = dynamic_cast<Picture*>(texture->getBackendData())) return known->usable() ? *known : *checker_;
+const PixelRenderer::Picture* PixelRenderer::pictureFor(Texture2D* texture) {
+    if (texture->isPlaceholder()) return checker_.get();
+    if (auto* known = dynamic_cast<Picture*>(texture->getBackendData())) {
+        if (known->pending) decodeMore(texture, *known);
+        if (known->pending) return nullptr;
+        return known->usable() ? known : checker_.get();
+    }
     auto fresh = std::make_unique<Picture>();
     if (auto* inMemory = dynamic_cast<PixelTexture*>(texture)) {
+        // Texts are made in memory and cost next to nothing.
         fresh->memory = inMemory->pixels();
         int w = inMemory->getPixelsWide(), h = inMemory->getPixelsHigh();
         fresh->opaque = pixelsOpaque(fresh->memory.data(), w, h, w * 4);
         fresh->pixels = Pixels{fresh->memory.data(), w * 4, w, h};
     } else if (!texture->getPath().empty()) {
+        if (!mayDecodeNow()) {
+            incomplete_ = true;
+            return nullptr;
+        }
         std::unique_ptr<PictureDecoder> decoder = texture->takeOpenedDecoder();
         if (!decoder) decoder = std::make_unique<PictureDecoder>(texture->getPath());
-        const int w = decoder->width(), h = decoder->height();
-        bool decodedWell = false;
         if (decoder->isOpen()) {
+            const int w = decoder->width(), h = decoder->height();
             fresh->memory.resize(size_t(w) * size_t(h));
-            decodedWell = decoder->decodeInto(fresh->memory.data(), w * 4, &fresh->opaque);
-            ++decoded_;
-        }
-        if (decodedWell) {
             fresh->pixels = Pixels{fresh->memory.data(), w * 4, w, h};
+            fresh->pending = std::move(decoder);
         } else {
-            fresh->memory.clear();
             FileUtils::getInstance().reportUndecodable(texture->getFileName(), decoder->error());
         }
     }
     Picture* made = fresh.get();
     texture->setBackendData(std::move(fresh));
-    return made->usable() ? *made : *checker_;
+    if (made->pending) decodeMore(texture, *made);
+    if (made->pending) return nullptr;
+    return made->usable() ? made : checker_.get();
+}
+
+void PixelRenderer::decodeMore(Texture2D* texture, Picture& picture) {
+    if (!mayDecodeNow()) {
+        incomplete_ = true;
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    // At least a millisecond, so that a large picture always gets on.
+    double left = budgetMs_ > 0 ? std::max(1.0, budgetMs_ - msIntoFrame()) : 1e9;
+    ++decoded_;
+    if (!picture.pending->decodeSome(picture.memory.data(), picture.pixels.pitch, left, &picture.opaque)) {
+        FileUtils::getInstance().reportUndecodable(texture->getFileName(), picture.pending->error());
+        picture.memory.clear();
+        picture.pixels = Pixels{};
+        picture.pending.reset();
+    } else if (picture.pending->finished()) {
+        picture.pending.reset();
+    } else {
+        incomplete_ = true;
+    }
+    decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (budgetMs_ > 0 && decodeSpent_ > budgetMs_ * kShownDecodeShare) incomplete_ = true;
 }
 
 void PixelRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size, const Affine& toScene,
                                 Color4B color, bool flipX) {
     if (!texture || color.a == 0 || !(size.width > 0) || !(size.height > 0)) return;
-    const Picture& picture = pictureFor(texture);
+    const Picture* found = pictureFor(texture);
+    if (!found || holdingBack()) return;
+    const Picture& picture = *found;
     const Pixels& pixels = picture.pixels;
     const int texW = pixels.width, texH = pixels.height;
     // A picture with no see-through pixel, drawn at full opacity, is copied rather than blended.
@@ -245,7 +289,7 @@ void PixelRenderer::drawTurned(const Pixels& from, const Affine& m, float w, flo
 }
 
 void PixelRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
-    if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0)) return;
+    if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0) || holdingBack()) return;
     Affine m = view_ * toScene;
     float scale = std::fabs(m.a) + std::fabs(m.d);
     if (nearZero(m.b, scale) && nearZero(m.c, scale)) {

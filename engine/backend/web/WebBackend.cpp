@@ -19,6 +19,9 @@ constexpr float kFrameTime = 1.0f / 60;
 // An animation frame this soon after the last game frame waits for the next
 // (a display a little faster than 60 Hz still gets every frame).
 constexpr double kFrameSlackMs = 2.0;
+// How far into a frame pictures are decoded; what is left waits for the next
+// frames while the last whole frame stays up (as in the window).
+constexpr double kDecodeBudgetMs = 5;
 // The canvas's picture has the design size; the page stretches it.
 constexpr int kCanvasW = 1024, kCanvasH = 768;
 
@@ -302,7 +305,15 @@ uint64_t WebBackend::walkFrame(bool draw) {
 void WebBackend::draw() {
     renderer_.setDesignSize(Director::getInstance()->getWinSize());
     if (still_ && !redraw_ && walkFrame(false) == shown_) return;
+    // Until a first frame is up there is nothing on the canvas to keep: that one
+    // decodes all it needs at once rather than over several frames.
+    renderer_.setDecodeBudget(presented_ == 0 ? 0 : kDecodeBudgetMs);
     uint64_t drawn = walkFrame(true);
+    if (renderer_.frameIncomplete()) {
+        // Not shown: the last whole frame stays up while the pictures decode.
+        redraw_ = true;
+        return;
+    }
     // The canvas takes R, G, B, A bytes: red and blue trade places.
     const uint32_t* from = renderer_.pixels();
     for (size_t i = 0, n = rgba_.size(); i < n; ++i) rgba_[i] = swapRedBlue(from[i]);
