@@ -21,8 +21,12 @@ function makeScrubAudio(readFile) {
         var bytes;
         try { bytes = readFile(path); } catch (e) { bytes = null; }
         if (!bytes) { resolve(null); return; }
-        ctx.decodeAudioData(bytes.slice().buffer, resolve, function () {
-          if (!reported[path]) console.log('W/engine: audio: cannot decode ' + path.split('/').pop());
+        ctx.decodeAudioData(bytes.slice().buffer, resolve, function (e) {
+          // The desktop's line for a sound it cannot decode.
+          if (!reported[path]) {
+            console.log('W/engine: audio: cannot decode ' + path.split('/').pop() + ': ' +
+                        ((e && e.message) || 'not a sound the browser can decode'));
+          }
           reported[path] = true;
           resolve(null);
         });
