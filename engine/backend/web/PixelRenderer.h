@@ -75,7 +75,7 @@ private:
     // The picture's pixels (decoded now if need be); the checkerboard for a
     // placeholder or a picture that cannot be decoded; nullptr while it waits
     // for a later frame.
-    const Picture* pictureFor(Texture2D* texture);
+    Picture* pictureFor(Texture2D* texture);
     // Decodes more of a picture still coming in, within the frame's time.
     void decodeMore(Texture2D* texture, Picture& picture);
     bool mayDecodeNow() const;
@@ -100,6 +100,10 @@ private:
     Color4B clear_{0, 0, 0, 255};
     bool clearPending_ = false;
     int decoded_ = 0;
+    unsigned frameNumber_ = 0;
+    // Blended copies of at least this many pixels, stretched or in a tint or
+    // opacity, are drawn from a copy prepared in that size and look (as the window's).
+    static constexpr int kPreparedCopyArea = 48 * 48;
     double budgetMs_ = 0, decodeSpent_ = 0;
     bool incomplete_ = false;
     std::chrono::steady_clock::time_point frameStart_;
