@@ -20,8 +20,10 @@ constexpr float kFrameTime = 1.0f / 60;
 // (a display a little faster than 60 Hz still gets every frame).
 constexpr double kFrameSlackMs = 2.0;
 // How far into a frame pictures are decoded; what is left waits for the next
-// frames while the last whole frame stays up (as in the window).
-constexpr double kDecodeBudgetMs = 5;
+// frames while the last whole frame stays up (as in the window, whose budget is
+// 5 ms: a frame here costs two to three times what it does there, so a frame
+// that decodes and draws stays within 8 ms).
+constexpr double kDecodeBudgetMs = 3;
 // The canvas's picture has the design size; the page stretches it.
 constexpr int kCanvasW = 1024, kCanvasH = 768;
 
@@ -316,7 +318,14 @@ void WebBackend::draw() {
     }
     // The canvas takes R, G, B, A bytes: red and blue trade places.
     const uint32_t* from = renderer_.pixels();
-    for (size_t i = 0, n = rgba_.size(); i < n; ++i) rgba_[i] = swapRedBlue(from[i]);
+    uint32_t* to = rgba_.data();
+    size_t i = 0, n = rgba_.size();
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         swapRedBlue(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i))));
+#endif
+    for (; i < n; ++i) to[i] = swapRedBlue(from[i]);
     page_present(rgba_.data(), renderer_.width(), renderer_.height());
     if (++presented_ == 1) logPrint(LogPriority::Info, kEngineLogTag, "first frame shown");
     still_ = !redraw_ && drawn == shown_;
