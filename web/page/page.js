@@ -45,7 +45,7 @@
   // ---- the settings store: the game's own file in IDBFS, written to IndexedDB
   // within a moment of every change. Each sync is one IndexedDB transaction, so a
   // page closed during one keeps the whole old file or the whole new one.
-  var syncing = false, again = false, lastSeen = '';
+  var syncing = false, again = false, lastSeen = '', failing = false;
   function storeSignature() {
     var FS = Module.FS, parts = [];
     try {
@@ -65,8 +65,11 @@
     syncing = true;
     Module.FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.log('W/web: store: cannot write to the browser\'s storage: ' + err);
-      else lastSeen = seen;
+      // Tried again at the next look; said once until a write succeeds again.
+      if (err && !failing) console.log('W/web: store: cannot write to the browser\'s storage: ' + err);
+      else if (!err && failing) console.log('I/web: store: the browser\'s storage is written again');
+      failing = !!err;
+      if (!err) lastSeen = seen;
       if (again) { again = false; syncStore(false); }
     });
   }
