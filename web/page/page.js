@@ -73,7 +73,8 @@
       if (again) { again = false; syncStore(false); }
     });
   }
-  setInterval(function () { syncStore(false); }, 250);
+  // Looked at twenty times a second: a look is a stat of a file or two.
+  setInterval(function () { syncStore(false); }, 50);
   document.addEventListener('visibilitychange', function () { if (document.hidden) syncStore(false); });
   window.addEventListener('pagehide', function () { syncStore(false); });
 
