@@ -13,7 +13,7 @@
 #include "engine/backend/sdl/SoftwareShot.h"
 #include "engine/backend/web/PixelRenderer.h"
 #include "engine/director/Director.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/draw/SceneRenderer.h"
 #include "tests/support/InProcessGame.h"
 #include "tests/support/PictureCompare.h"
 

@@ -1,7 +1,7 @@
 // The loops that blend straight into a software target, against the blend
 // written out channel by channel: src * a + dst * (255 - a) over 255, rounded.
 
-#include "engine/backend/sdl/SoftwareBlend.h"
+#include "engine/draw/SoftwareBlend.h"
 
 #include <gtest/gtest.h>
 

@@ -33,7 +33,7 @@
 
 #include <SDL.h>
 
-#include "engine/backend/DesktopOverlay.h"
+#include "engine/draw/DesktopOverlay.h"
 #include "engine/backend/sdl/InputMapper.h"
 #include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/director/Director.h"

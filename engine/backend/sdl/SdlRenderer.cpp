@@ -12,7 +12,7 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/backend/sdl/SoftwareBlend.h"
+#include "engine/draw/SoftwareBlend.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/PictureDecoder.h"

@@ -23,7 +23,7 @@
 
 #include <SDL.h>
 
-#include "engine/backend/sdl/SoftwareBlend.h"
+#include "engine/draw/SoftwareBlend.h"
 #include "engine/math/Affine.h"
 #include "engine/render/Renderer.h"
 

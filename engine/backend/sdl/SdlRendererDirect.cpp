@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/SdlRenderer.h"
-#include "engine/backend/sdl/SoftwareBlend.h"
+#include "engine/draw/SoftwareBlend.h"
 
 namespace eng {
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/backend/sdl/SoftwareBlend.h"
+#include "engine/draw/SoftwareBlend.h"
 #include "engine/math/Affine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"

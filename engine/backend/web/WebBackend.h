@@ -27,13 +27,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/DesktopOverlay.h"
+#include "engine/draw/DesktopOverlay.h"
 #include "engine/backend/web/PixelRenderer.h"
 #include "engine/director/Director.h"
 #include "engine/input/FirstFinger.h"
 #include "engine/math/Letterbox.h"
 #include "engine/render/DrawFingerprint.h"
-#include "engine/render/SceneRenderer.h"
+#include "engine/draw/SceneRenderer.h"
 
 namespace eng {
 

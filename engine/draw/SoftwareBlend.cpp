@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/SoftwareBlend.h"
+#include "engine/draw/SoftwareBlend.h"
 
 #include <algorithm>
 #include <cmath>
