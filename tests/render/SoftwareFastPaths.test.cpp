@@ -409,6 +409,77 @@ TEST_F(SoftwareFastPathsTest, AFrameDecodingLittleIsShownWithItsNewPicture) {
     EXPECT_COLOR(canvas_.pixelAt({100, 100}), kGreen);
 }
 
+// A picture whose first step (its texture made, its whole pixel data inflated)
+// would take the frame past its budget is not begun after another picture: it
+// waits for the next frame, which begins with it, and no frame is shown until
+// it is in.
+TEST_F(SoftwareFastPathsTest, APictureTooLargeForWhatTheBudgetLeavesWaitsForTheNextFrame) {
+    writePicture("small.png", 8, 8, kRed);
+    writePicture("large.png", 1400, 1000, kGreen);  // its first step alone is more than the window's budget
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    eng::Sprite* small = eng::Sprite::create("small.png");
+    small->setPosition(100, 100);
+    scene->addChild(small);
+    eng::Sprite* large = eng::Sprite::create("large.png");
+    large->setPosition(600, 400);
+    large->setScale(0.25f);
+    scene->addChild(large);
+    canvas_.renderer().setDecodeBudget(eng::DesktopOptions{}.decodeBudgetMs);
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 1) << "the large one was begun late";
+    EXPECT_TRUE(canvas_.renderer().frameIncomplete());
+    int frames = 1;
+    do {
+        canvas_.drawFrame(director());
+        ++frames;
+        if (frames == 2) {
+            EXPECT_EQ(canvas_.renderer().stats().decoded, 1) << "the next frame begins with it";
+        }
+    } while (canvas_.renderer().frameIncomplete() && frames < 1000);
+    EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+    EXPECT_COLOR(canvas_.pixelAt({100, 100}), kRed);
+    EXPECT_COLOR(canvas_.pixelAt({600, 400}), kGreen);
+}
+
+// After a frame that was shown with time to spare, the pictures made but not
+// drawn yet (a tool waiting to come in) are decoded: the frame that first draws
+// one decodes nothing and is shown with it. Without a budget (a shot; the
+// window's first frame) nothing is decoded before it is drawn.
+TEST_F(SoftwareFastPathsTest, APictureMadeButNotYetDrawnIsDecodedAheadAfterAQuickFrame) {
+    struct Case {
+        double budget;
+        int decodedFirst, decodedWhenDrawn;
+    };
+    // A budget so large that every frame here is quick beside it, whatever the machine.
+    for (Case c : {Case{1000, 2, 0}, Case{0, 1, 1}}) {
+        SCOPED_TRACE("budget " + std::to_string(c.budget));
+        writePicture("shown.png", 8, 8, kRed);
+        writePicture("later.png", 8, 8, kGreen);
+        director().reset();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::Scene* scene = runEmptyScene();
+        eng::Sprite* shown = eng::Sprite::create("shown.png");
+        shown->setPosition(100, 100);
+        scene->addChild(shown);
+        eng::Sprite* later = eng::Sprite::create("later.png");
+        later->setPosition(300, 100);
+        later->setVisible(false);
+        scene->addChild(later);
+        canvas_.renderer().setDecodeBudget(c.budget);
+        canvas_.drawFrame(director());
+        EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+        EXPECT_EQ(canvas_.renderer().stats().decoded, c.decodedFirst);
+        EXPECT_FALSE(sameColor(canvas_.pixelAt({300, 100}), kGreen)) << "drawn before its time";
+        later->setVisible(true);
+        canvas_.drawFrame(director());
+        EXPECT_EQ(canvas_.renderer().stats().decoded, c.decodedWhenDrawn);
+        EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+        EXPECT_COLOR(canvas_.pixelAt({100, 100}), kRed);
+        EXPECT_COLOR(canvas_.pixelAt({300, 100}), kGreen);
+    }
+}
+
 TEST_F(SoftwareFastPathsTest, ALargePictureComesInOverSeveralFramesWithinTheBudget) {
     // Tall enough that its decoding takes longer than a millisecond anywhere.
     writePicture("tall.png", 1024, 3000, [](int x, int y) {

@@ -370,6 +370,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (Texture2D* t : ahead_) t->release();
     liveRenderers().erase(serial_);
     if (checker_) SDL_DestroyTexture(checker_);
     if (veil_) SDL_DestroyTexture(veil_);
@@ -459,6 +460,44 @@ void SdlRenderer::endFrame() {
     if (present_ && !incomplete_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
     sdlQueued_ = false;
+    decodeAhead();
+}
+
+double SdlRenderer::firstStepMs(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const {
+    double ms = decoder ? decoder->nextStepMs() : 0;
+    // In software a new texture is plain memory that SDL clears (kMakingMsPerPixel).
+    if (fresh && software_) ms += double(texture.getPixelsWide()) * double(texture.getPixelsHigh()) * kMakingMsPerPixel;
+    return ms;
+}
+
+void SdlRenderer::decodeAhead() {
+    if (!software_ || !(decodeBudgetMs_ > 0)) return;
+    for (Texture2D* t : TextureCache::getInstance().takeAddedUndecoded()) {
+        t->retain();
+        ahead_.push_back(t);
+    }
+    // Only after a frame that is shown and was quick; never past the budget.
+    if (incomplete_ || ahead_.empty() || msIntoFrame() >= decodeBudgetMs_ * kAheadShare) return;
+    while (!ahead_.empty()) {
+        // The newest first: those of the scene now running.
+        Texture2D* texture = ahead_.back();
+        auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
+        const bool begun = data && data->serial == serial_;
+        const PictureDecoder* decoder = begun ? data->pending.get() : texture->openedDecoder();
+        const double step = decoder ? firstStepMs(*texture, decoder, !begun) : 0;
+        // Decoded already (drawn since), given up by everyone else, or too large
+        // for a quick frame's time: it is decoded when first drawn, if ever.
+        if (!decoder || texture->getReferenceCount() == 1 || step >= decodeBudgetMs_ * (1 - kAheadShare)) {
+            ahead_.pop_back();
+            texture->release();
+            continue;
+        }
+        if (msIntoFrame() + step >= decodeBudgetMs_) return;
+        int w = 0, h = 0;
+        textureFor(texture, w, h);
+        incomplete_ = false;  // the frame was shown before: a picture coming in counts from the next one
+        if (data = dynamic_cast<SdlTextureData*>(texture->getBackendData()); data && data->pending) return;
+    }
 }
 
 double SdlRenderer::msIntoFrame() const {
@@ -466,18 +505,21 @@ double SdlRenderer::msIntoFrame() const {
 }
 
 double SdlRenderer::decodeTimeLeft() const {
-    // At least a millisecond, so that a large picture always gets on.
+    // The first picture of a frame gets at least a millisecond, so that a large
+    // one always gets on; a later one no more than the budget leaves (it was
+    // begun because its first step fits, and goes on by a few rows at least).
     if (!(decodeBudgetMs_ > 0)) return std::numeric_limits<double>::infinity();
-    return std::max(1.0, decodeBudgetMs_ - msIntoFrame());
+    return std::max(stats_.decoded == 0 ? 1.0 : 0.0, decodeBudgetMs_ - msIntoFrame());
 }
 
-bool SdlRenderer::mayDecodeNow(const Texture2D& texture) const {
+bool SdlRenderer::mayDecodeNow(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const {
     // Pictures made in memory (texts) cost little; a file waits once the frame has
-    // had its time, but the first one of a frame is always decoded, so that
-    // every frame gets on.
+    // had its time, or when the first step of its decoding (a whole PNG's pixel
+    // data inflated at once) would take the frame past it. The first one of a
+    // frame is always decoded, so that every frame gets on.
     if (!(decodeBudgetMs_ > 0) || texture.getPath().empty() || dynamic_cast<const SurfaceTexture*>(&texture))
         return true;
-    return stats_.decoded == 0 || msIntoFrame() < decodeBudgetMs_;
+    return stats_.decoded == 0 || msIntoFrame() + firstStepMs(texture, decoder, fresh) < decodeBudgetMs_;
 }
 
 void SdlRenderer::spentDecoding(double ms) {
@@ -503,7 +545,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     };
     if (texture->isPlaceholder()) return useChecker();
     auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
-    if ((!data || data->serial != serial_) && !mayDecodeNow(*texture)) {
+    if ((!data || data->serial != serial_) && !mayDecodeNow(*texture, texture->openedDecoder(), true)) {
         incomplete_ = true;
         return nullptr;
     }
@@ -556,13 +598,14 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
         spentDecoding(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count());
     } else if (data->pending) {
         // A large picture still coming in: more of it, as the frame's budget allows.
-        if (!mayDecodeNow(*texture)) {
+        if (!mayDecodeNow(*texture, data->pending.get(), false)) {
             incomplete_ = true;
             return nullptr;
         }
         const auto decodeStart = std::chrono::steady_clock::now();
+        const double timeLeft = decodeTimeLeft();
         ++stats_.decoded;
-        if (!decodeMoreInto(data->texture, *data->pending, decodeTimeLeft(), data->opaque)) {
+        if (!decodeMoreInto(data->texture, *data->pending, timeLeft, data->opaque)) {
             FileUtils::getInstance().reportUndecodable(texture->getFileName(), data->pending->error());
             SDL_DestroyTexture(data->texture);
             data->texture = nullptr;
