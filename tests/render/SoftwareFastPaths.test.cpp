@@ -480,6 +480,60 @@ TEST_F(SoftwareFastPathsTest, APictureMadeButNotYetDrawnIsDecodedAheadAfterAQuic
     }
 }
 
+// A sprite that covers no pixel (waiting at scale 0, or beside the screen) is
+// not decoded for the frame: the frame is whole without it, and it is decoded
+// in the frame that first shows it.
+TEST_F(SoftwareFastPathsTest, APictureThatCoversNoPixelIsNotDecodedUntilItIsSeen) {
+    writePicture("seen.png", 8, 8, kRed);
+    writePicture("shrunk.png", 8, 8, kGreen);
+    writePicture("beside.png", 8, 8, kBlue);
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    eng::Sprite* seen = eng::Sprite::create("seen.png");
+    seen->setPosition(100, 100);
+    eng::Sprite* shrunk = eng::Sprite::create("shrunk.png");
+    shrunk->setPosition(300, 100);
+    shrunk->setScale(0);
+    eng::Sprite* beside = eng::Sprite::create("beside.png");
+    beside->setPosition(-300, 100);
+    for (eng::Sprite* s : {seen, shrunk, beside}) scene->addChild(s);
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 1);
+    EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+    EXPECT_COLOR(canvas_.pixelAt({100, 100}), kRed);
+    shrunk->setScale(1);
+    beside->setPosition(500, 100);
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 2);
+    EXPECT_COLOR(canvas_.pixelAt({300, 100}), kGreen);
+    EXPECT_COLOR(canvas_.pixelAt({500, 100}), kBlue);
+}
+
+// A stretched see-through picture whose prepared copy would be made past the
+// frame's budget (a busy frame) is drawn stretched as it is, and the frame is
+// shown: holding it back would hold back every frame while drawing alone takes
+// that long.
+TEST_F(SoftwareFastPathsTest, ACopyPreparedPastTheBudgetDoesNotHoldTheFrameBack) {
+    writePicture("half.png", 40, 40, [](int x, int) { return x < 20 ? kRed : Color4B{0, 0, 255, 128}; });
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    scene->addChild(eng::LayerColor::create(kWhite, 1024, 768));
+    eng::Sprite* sprite = eng::Sprite::create("half.png");
+    sprite->setPosition(300, 300);
+    sprite->setScale(3);
+    scene->addChild(sprite);
+    canvas_.renderer().setDecodeBudget(1e-6);  // every frame is past it at once
+    canvas_.drawFrame(director());
+    EXPECT_TRUE(canvas_.renderer().frameIncomplete()) << "the decoding frame";
+    for (int frame = 2; frame <= 4; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        canvas_.drawFrame(director());
+        EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+        EXPECT_COLOR(canvas_.pixelAt({270, 300}), kRed);
+        EXPECT_COLOR(canvas_.pixelAt({330, 300}), (Color4B{127, 127, 255, 255}));
+    }
+}
+
 TEST_F(SoftwareFastPathsTest, ALargePictureComesInOverSeveralFramesWithinTheBudget) {
     // Tall enough that its decoding takes longer than a millisecond anywhere.
     writePicture("tall.png", 1024, 3000, [](int x, int y) {

@@ -629,6 +629,24 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     return data->texture;
 }
 
+bool SdlRenderer::coversNoPixel(const Affine& m, Size size) const {
+    const Vec2 corners[4] = {m.apply(Vec2(0, 0)), m.apply(Vec2(size.width, 0)), m.apply(Vec2(size.width, size.height)),
+                             m.apply(Vec2(0, size.height))};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    if (outside(minX, minY, maxX, maxY)) return true;
+    const float scale = std::fabs(m.a) + std::fabs(m.d);
+    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+        // Drawn as a rectangle, its edges rounded (drawTexture): none at all when they meet.
+        const SDL_Rect r = pixelRect(minX, minY, maxX, maxY);
+        return r.w <= 0 || r.h <= 0;
+    }
+    return m.a * m.d - m.b * m.c == 0;  // turned and flattened to a line
+}
+
 bool SdlRenderer::outside(float minX, float minY, float maxX, float maxY) const {
     // A quad that only touches an edge covers no pixel (a picture laid just beside the screen).
     return maxX <= 0 || maxY <= 0 || minX >= float(outW_) || minY >= float(outH_);
@@ -673,6 +691,12 @@ void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels
 void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size, const Affine& toScene,
                               Color4B color, bool flipX) {
     if (!texture || color.a == 0 || !(size.width > 0) || !(size.height > 0)) return;
+    if (coversNoPixel(view_ * toScene, size)) {
+        // Not decoded for a frame that does not show it (a close-up's parts waiting
+        // at scale 0, a tool beside the screen): it comes in ahead, or when it is seen.
+        ++stats_.culled;
+        return;
+    }
     int texW = 0, texH = 0;
     bool opaque = false;
     const softblend::Pixels* pixels = nullptr;
@@ -719,18 +743,23 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h || !plainLook) &&
             dst.w * dst.h >= kPreparedCopyArea && data) {
             // Making a copy costs about what decoding its picture does: it counts
-            // against the frame's budget, and waits for the next frame past it.
+            // against the frame's budget, and past it waits for a later frame.
             const bool making = !preparedIsCurrent(*data, src, dst.w, dst.h, color);
             // A size or look new this frame (a zoom, a grow, a fade) is drawn
-            // stretched in one pass rather than prepared for one frame.
-            if (making && !drawingSettled(*data, src, dst.w, dst.h, color, frameNumber_) && target_ && pixels) {
+            // stretched in one pass rather than prepared for one frame; so is one
+            // met past the budget (a busy frame), rather than holding the frame
+            // back (frame after frame, while the drawing before it takes that
+            // long): it is prepared in a frame that reaches it sooner.
+            const bool unsettled = making && !drawingSettled(*data, src, dst.w, dst.h, color, frameNumber_);
+            const bool late = making && decodeBudgetMs_ > 0 && msIntoFrame() >= decodeBudgetMs_;
+            if ((unsettled || late) && target_ && pixels) {
                 clearNow();
                 if (directStretched(*pixels, src, dst, mirrorX, mirrorY, color)) {
                     ++stats_.copies;
                     return;
                 }
             }
-            if (making && decodeBudgetMs_ > 0 && msIntoFrame() >= decodeBudgetMs_) {
+            if (late) {
                 incomplete_ = true;
                 return;
             }

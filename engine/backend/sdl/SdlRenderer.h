@@ -110,6 +110,9 @@ private:
     void drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels* pixels, const Affine& m, float w, float h, float u0, float v0, float u1,
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
+    // Whether a quad of `size` placed by `m` (to output pixels) covers no pixel
+    // of the output: beside it, or shrunk to nothing (a sprite waiting at scale 0).
+    bool coversNoPixel(const Affine& m, Size size) const;
     // Whether a picture may be decoded now by `decoder` (nullptr: one yet to be
     // opened); `fresh`: not begun, its texture still to be made.
     bool mayDecodeNow(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const;
