@@ -505,11 +505,12 @@ double SdlRenderer::msIntoFrame() const {
 }
 
 double SdlRenderer::decodeTimeLeft() const {
-    // The first picture of a frame gets at least a millisecond, so that a large
-    // one always gets on; a later one no more than the budget leaves (it was
-    // begun because its first step fits, and goes on by a few rows at least).
+    // The first picture of a frame gets a quarter of a millisecond past its first
+    // step even late in the frame, so that a large one always gets on (a small
+    // one is done in that time); a later one no more than the budget leaves (it
+    // was begun because its first step fits, and goes on by a few rows at least).
     if (!(decodeBudgetMs_ > 0)) return std::numeric_limits<double>::infinity();
-    return std::max(stats_.decoded == 0 ? 1.0 : 0.0, decodeBudgetMs_ - msIntoFrame());
+    return std::max(stats_.decoded == 0 ? kFirstPictureLeastMs : 0.0, decodeBudgetMs_ - msIntoFrame());
 }
 
 bool SdlRenderer::mayDecodeNow(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const {

@@ -131,6 +131,7 @@ private:
     std::vector<Texture2D*> ahead_;  // retained, the newest last
     // How long the picture being decoded may take in this frame.
     double decodeTimeLeft() const;
+    static constexpr double kFirstPictureLeastMs = 0.25;
     double msIntoFrame() const;
     // Counts `ms` of decoding (or of making a prepared copy) against the frame;
     // past the shown share, the frame is given over to decoding.
