@@ -15,6 +15,7 @@
 
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/render/PngAtOnce.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"
@@ -371,7 +372,9 @@ TEST_F(SoftwareFastPathsTest, PicturesBeyondAFramesDecodingBudgetWaitForTheNextF
     eng::Scene* scene = runEmptyScene();
     for (int i = 0; i < 3; ++i) {
         std::string name = "p" + std::to_string(i) + ".png";
-        writePicture(name, 40, 40, colours[i]);
+        // No taller than the rows a decoder always gets through in one call, so
+        // that each comes in whole however the machine's clock runs.
+        writePicture(name, 40, eng::PngAtOnce::kRowsAtLeast, colours[i]);
         eng::Sprite* sprite = eng::Sprite::create(name);
         sprite->setPosition(100 + 100 * float(i), 100);
         scene->addChild(sprite);
@@ -514,7 +517,9 @@ TEST_F(SoftwareFastPathsTest, APictureThatCoversNoPixelIsNotDecodedUntilItIsSeen
 // shown: holding it back would hold back every frame while drawing alone takes
 // that long.
 TEST_F(SoftwareFastPathsTest, ACopyPreparedPastTheBudgetDoesNotHoldTheFrameBack) {
-    writePicture("half.png", 40, 40, [](int x, int) { return x < 20 ? kRed : Color4B{0, 0, 255, 128}; });
+    // Decoded whole in one call (see the test above).
+    writePicture("half.png", 40, eng::PngAtOnce::kRowsAtLeast,
+                 [](int x, int) { return x < 20 ? kRed : Color4B{0, 0, 255, 128}; });
     director().reset();
     eng::Scene* scene = runEmptyScene();
     scene->addChild(eng::LayerColor::create(kWhite, 1024, 768));
