@@ -3,7 +3,10 @@
 # window on a virtual X display, several times, and the time from launching it
 # to its "first frame shown" log line (written once the first frame has been
 # presented) is taken from outside the process. Prints each run, the median
-# and the worst. Aim: 100 ms or less.
+# and the worst. Aim: 100 ms or less. The first run is a first start: no store
+# yet, so the game stores every default before its first scene (one write, two
+# fsyncs; it was one write each, 34 fsyncs, and that run took 150 to 270 ms on a
+# busy disk); it is counted with the rest and also named on its own.
 # Usage: bench/first_frame.sh GAME CONTENT_DIR [RUNS] [-- GAME OPTIONS]
 #   taskset -c 0 bench/first_frame.sh build/scrubbleton build/content 10
 set -uo pipefail
@@ -28,7 +31,10 @@ for run in $(seq "$runs"); do
   [ -n "$shown" ] || { echo "first_frame: run $run: no 'first frame shown' line"; exit 1; }
   ms=$(( (shown - start) / 1000000 ))
   times+=("$ms")
-  echo "first_frame: run $run: $ms ms"
+  note=""
+  [ "$run" = 1 ] && note=" (first start: no store yet)"
+  echo "first_frame: run $run: $ms ms$note"
 done
-printf '%s\n' "${times[@]}" | sort -n | awk '{ v[NR] = $1 } END {
-  printf "first_frame: median %d ms, worst %d ms over %d runs (aim: 100 ms or less)\n", v[int((NR + 1) / 2)], v[NR], NR }'
+printf '%s\n' "${times[@]}" | sort -n | awk -v first="${times[0]}" '{ v[NR] = $1 } END {
+  printf "first_frame: median %d ms, worst %d ms over %d runs, the first start %d ms (aim: 100 ms or less)\n",
+    v[int((NR + 1) / 2)], v[NR], NR, first }'

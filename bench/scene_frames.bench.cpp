@@ -11,13 +11,15 @@
 //
 // Each frame's update and drawing are timed. Frames that decode a picture
 // (the first of a scene, the one where a picture first comes into view) are
-// part of what a child sees: they are reported apart (how many, the slowest),
+// part of what a child sees: every percentile counts them, and they are also
+// reported apart (how many, the slowest, the 99th percentile without them),
 // never dropped. Decoding is spread over frames as in the window (at most its
 // budget a frame; a frame still missing pictures is not shown, the last whole
 // one stays up), so the slowest decoding frame is the longest the game holds
-// the screen still. Each figure is the median over the rounds, not the best.
-// Aims on one core: 99th percentile frame 4 ms or less; no frame, decoding
-// included, over 8 ms.
+// the screen still, and the first frame shown says how long a new scene waits
+// to appear. Each figure is the median over the rounds, not the best.
+// Aims on one core: 99th percentile of all frames 4 ms or less; no frame,
+// decoding included, over 8 ms.
 // Run it pinned to one core: taskset -c 0 build/bench/scene_frames_bench [SCENE [FRAMES]]
 // (one scene only, by its name, and fewer frames: for a profiler).
 
@@ -57,7 +59,15 @@ constexpr double kAimMs = 4, kHitchAimMs = 8;
 struct Frames {
     std::vector<double> plain;     // milliseconds, update and drawing
     std::vector<double> decoding;  // frames that decoded a picture
-    void add(double ms, bool decoded) { (decoded ? decoding : plain).push_back(ms); }
+    // Frames drawn before the first one shown (a window keeps the last whole
+    // frame up while pictures are missing): how long a new scene waits to appear.
+    int hiddenAtStart = 0;
+    bool shownYet = false;
+    void add(double ms, bool decoded, bool shown) {
+        (decoded ? decoding : plain).push_back(ms);
+        shownYet = shownYet || shown;
+        if (!shownYet) ++hiddenAtStart;
+    }
     double worst() const {
         double w = 0;
         for (double v : plain) w = std::max(w, v);
@@ -77,8 +87,8 @@ struct Stepper {
         eng::Director::getInstance()->mainLoop(1.0f / 60);
         if (keep && !keep()) return;
         canvas.drawFrame(*eng::Director::getInstance());
-        into->add(bench::millisSince(start),
-                  canvas.renderer().stats().decoded > 0 || canvas.renderer().frameIncomplete());
+        const eng::SdlRenderer& r = canvas.renderer();
+        into->add(bench::millisSince(start), r.stats().decoded > 0 || r.frameIncomplete(), !r.frameIncomplete());
     }
 };
 
@@ -201,39 +211,65 @@ bool playSpecial(const SpecialPlay& place, eng::SoftwareCanvas& canvas, Frames& 
 }
 
 struct Figures {
-    double p50 = 0, p99 = 0, worst = 0, worstDecoding = 0;
-    int decodingFrames = 0;
-    // Over the decoding frames too.
-    double p99Every = 0;
+    double p99 = 0;  // of every frame, decoding ones included: what a child sees
+    double p50 = 0, worst = 0;
+    int decodingFrames = 0, hiddenAtStart = 0;
+    // The 99th percentile of the frames that decoded no picture, and the slowest of those that did.
+    double p99Plain = 0, worstDecoding = 0;
 };
 
 // The median over rounds of each figure.
 Figures medianOf(const std::vector<Frames>& rounds) {
-    std::vector<double> p50, p99, worst, worstDecoding, decoding, p99Every;
+    std::vector<double> p99, p50, worst, decoding, hidden, p99Plain, worstDecoding;
     for (const Frames& f : rounds) {
-        p50.push_back(bench::median(f.plain));
-        p99.push_back(bench::percentile(f.plain, 0.99));
         std::vector<double> every = f.plain;
         every.insert(every.end(), f.decoding.begin(), f.decoding.end());
-        p99Every.push_back(bench::percentile(every, 0.99));
+        p99.push_back(bench::percentile(every, 0.99));
+        p50.push_back(bench::median(every));
         worst.push_back(f.worst());
+        decoding.push_back(double(f.decoding.size()));
+        hidden.push_back(double(f.hiddenAtStart));
+        p99Plain.push_back(bench::percentile(f.plain, 0.99));
         double wd = 0;
         for (double v : f.decoding) wd = std::max(wd, v);
         worstDecoding.push_back(wd);
-        decoding.push_back(double(f.decoding.size()));
     }
-    return {bench::median(p50),           bench::median(p99),
-            bench::median(worst),         bench::median(worstDecoding),
-            int(bench::median(decoding)), bench::median(p99Every)};
+    Figures out;
+    out.p99 = bench::median(p99);
+    out.p50 = bench::median(p50);
+    out.worst = bench::median(worst);
+    out.decodingFrames = int(bench::median(decoding));
+    out.hiddenAtStart = int(bench::median(hidden));
+    out.p99Plain = bench::median(p99Plain);
+    out.worstDecoding = bench::median(worstDecoding);
+    return out;
 }
 
 void print(const char* part, const std::string& name, const Figures& f, size_t frames) {
-    std::printf("scene_frames: %-11s %-18s p50 %.3f ms p99 %.3f, worst %.3f (%d decoding frames, slowest %.3f; "
-                "%zu frames, p99 of all %.3f)\n",
-                part, name.c_str(), f.p50, f.p99, f.worst, f.decodingFrames, f.worstDecoding, frames, f.p99Every);
+    std::printf("scene_frames: %-11s %-18s p99 %.3f ms, p50 %.3f, worst %.3f over %zu frames; %d decoding "
+                "(slowest %.3f; p99 without them %.3f), first shown: frame %d\n",
+                part, name.c_str(), f.p99, f.p50, f.worst, frames, f.decodingFrames, f.worstDecoding, f.p99Plain,
+                f.hiddenAtStart + 1);
 }
 
+// The scene with the slowest 99th percentile frame, every frame counted, and
+// its figures without the decoding frames.
 struct Busiest {
+    std::string name;
+    Figures figures;
+    double value = -1;
+    void offer(const std::string& n, const Figures& f) {
+        if (f.p99 > value) name = n, figures = f, value = f.p99;
+    }
+    void print(const char* what) const {
+        std::printf("scene_frames: busiest %s %s: 99th percentile of all frames %.3f ms (aim %.0f ms or less); "
+                    "%d of them decoding, the slowest %.3f ms; without them %.3f ms\n",
+                    what, name.c_str(), value, kAimMs, figures.decodingFrames, figures.worstDecoding,
+                    figures.p99Plain);
+    }
+};
+
+struct Slowest {
     std::string name;
     double value = -1;
     void offer(const std::string& n, double v) {
@@ -255,7 +291,8 @@ int main(int argc, char** argv) {
     }
     canvas.renderer().setDecodeBudget(eng::DesktopOptions{}.decodeBudgetMs);  // as the window decodes
     Stepper step{canvas, nullptr, {}};
-    Busiest scenes, celebrations, hitches;
+    Busiest scenes, celebrations;
+    Slowest hitches;
     int measured = 0;
 
     for (const SceneEntry& entry : sceneTable()) {
@@ -269,7 +306,7 @@ int main(int argc, char** argv) {
         if (!only.empty() && name != only) continue;
         Figures f = medianOf(rounds);
         print("as built", name, f, rounds.front().plain.size() + rounds.front().decoding.size());
-        scenes.offer(name, f.p99);
+        scenes.offer(name + " as built", f);
         hitches.offer(name + " as built", f.worst);
         ++measured;
 
@@ -302,9 +339,9 @@ int main(int argc, char** argv) {
         print("played", name, whole, played.front().plain.size() + played.front().decoding.size());
         print(special ? special->end : "celebration", name, end,
               party.front().plain.size() + party.front().decoding.size());
-        scenes.offer(name + " played", whole.p99);
+        scenes.offer(name + " played", whole);
         const bool celebrates = !special || std::string(special->end) == "celebration";
-        celebrations.offer(celebrates ? name : name + "'s " + special->end, end.p99);
+        celebrations.offer(celebrates ? name : name + "'s " + special->end, end);
         hitches.offer(name + " played", std::max(whole.worst, end.worst));
     }
     forgetPictures();
@@ -312,11 +349,8 @@ int main(int argc, char** argv) {
         std::printf("scene_frames: no scene to draw\n");
         return 1;
     }
-    std::printf("scene_frames: busiest %s: 99th percentile frame %.3f ms (aim %.0f ms or less)\n",
-                scenes.name.c_str(), scenes.value, kAimMs);
-    if (celebrations.value >= 0)
-        std::printf("scene_frames: busiest celebration %s: 99th percentile frame %.3f ms (aim %.0f ms or less)\n",
-                    celebrations.name.c_str(), celebrations.value, kAimMs);
+    scenes.print("scene");
+    if (celebrations.value >= 0) celebrations.print("celebration");
     std::printf("scene_frames: slowest frame, decoding included: %.3f ms in %s (aim %.0f ms or less); "
                 "%dx%d in software, median of %d rounds\n",
                 hitches.value, hitches.name.c_str(), kHitchAimMs, kWidth, kHeight, kRounds);

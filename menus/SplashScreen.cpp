@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/KeyValueStore.h"
 #include "frame/SceneWithLayer.h"
 
 std::vector<std::string> SplashScreen::imageList;
@@ -53,6 +54,8 @@ bool SplashScreen::init() {
 
 void SplashScreen::loadStoredData() {
     GameController* game = GameController::getInstance();
+    // The first start stores every default: in one write, not one each.
+    const eng::KeyValueStore::Batch oneWrite(eng::store());
     game->initLastDay();
     for (const StoredInt& outfit : kOutfitKeys)
         game->setIntegerForKey(outfit.key, game->getIntegerForKey(outfit.key, outfit.fallback));

@@ -130,8 +130,9 @@ struct PictureDecoder::Png {
     int pass = 0, row = 0;  // where decoding goes on
     int rowsThisCall = 0;
     bool opaqueSoFar = true;
-    bool atOnce = false;  // the whole file is in memory and of the common kind (see PngAtOnce.h)
-    int channels = 4;     // as stored: 3 for RGB, 4 for RGBA (when atOnce)
+    // The whole file is in memory and of the common kind: decoded at once (see
+    // PngAtOnce.h) unless something is amiss or libpng is asked for.
+    std::unique_ptr<PngAtOnce> atOnce;
     char message[200] = {};
     ~Png() {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -173,14 +174,14 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     // bytes, cost an eighth of the decoding.
     png_set_option(s.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(s.png, s.info);
-    png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
+    const png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
     if (!sizeIsUsable(w, h, s.message, sizeof s.message)) return false;
     int colour = png_get_color_type(s.png, s.info);
     const bool transparencyChunk = png_get_valid(s.png, s.info, PNG_INFO_tRNS);
     seeThrough = (colour & PNG_COLOR_MASK_ALPHA) || transparencyChunk;
-    s.atOnce = !s.file && pngSuitsDecodingAtOnce(png_get_bit_depth(s.png, s.info), colour,
-                                                 png_get_interlace_type(s.png, s.info), transparencyChunk);
-    s.channels = colour == PNG_COLOR_TYPE_RGBA ? 4 : 3;
+    if (!s.file && pngSuitsDecodingAtOnce(png_get_bit_depth(s.png, s.info), colour,
+                                          png_get_interlace_type(s.png, s.info), transparencyChunk))
+        s.atOnce = std::make_unique<PngAtOnce>(int(w), int(h), colour == PNG_COLOR_TYPE_RGBA ? 4 : 3);
     png_set_expand(s.png);  // palette to RGB, grey to 8 bits, transparency chunk to alpha
     png_set_strip_16(s.png);
     png_set_gray_to_rgb(s.png);
@@ -200,10 +201,10 @@ bool openPng(PictureDecoder::Png& s, int& width, int& height, bool& seeThrough) 
     return true;
 }
 
-// About what decoding a picture of the common kind at once costs, a pixel
-// (3 to 4 ns on the machines the game was measured on): it is decoded at once
-// when the time given covers it, else streamed through libpng a part at a time.
-constexpr double kAtOnceMsPerPixel = 4e-6;
+// About what inflating a picture of the common kind costs, a pixel, rounded up:
+// the step of decoding it at once that cannot be split (0.3 to 0.8 ns on the
+// machine the game was measured on, where unfiltering its rows took 1.6 to 3).
+constexpr double kInflateMsPerPixel = 1.5e-6;
 
 // Rows are read one at a time into their place (an interlaced picture fills
 // them over several passes); each finished row is put into the drawing layout
@@ -403,6 +404,11 @@ void PictureDecoder::open(std::vector<unsigned char> start, std::FILE* rest) {
 
 PictureDecoder::~PictureDecoder() = default;
 
+double PictureDecoder::nextStepMs() const {
+    const bool inflating = png_ && png_->atOnce && !libpngOnly_ && !png_->atOnce->begun();
+    return inflating ? double(width_) * double(height_) * kInflateMsPerPixel : 0;
+}
+
 bool PictureDecoder::decodeInto(void* pixels, int pitch, bool* allOpaque) {
     if (used_ && error_.empty()) error_ = "already decoded";
     if (used_) return false;
@@ -420,17 +426,16 @@ bool PictureDecoder::decodeSome(void* pixels, int pitch, double milliseconds, bo
                                              : Clock::now() + std::chrono::microseconds(long(milliseconds * 1000));
     auto* rows = static_cast<unsigned char*>(pixels);
     if (png_) {
-        // One try, before libpng reads any row: when anything is amiss, libpng
-        // decodes the picture from its first row and says what is wrong.
-        const bool atOnce = png_->atOnce && milliseconds >= double(width_) * double(height_) * kAtOnceMsPerPixel;
-        png_->atOnce = false;
-        bool opaque = true;
-        if (atOnce && decodePngAtOnce(png_->bytes.data(), png_->bytes.size(), width_, height_, png_->channels, rows,
-                                      pitch, opaque)) {
-            finished_ = true;
-            if (allOpaque) *allOpaque = opaque;
-            return true;
+        if (png_->atOnce && !libpngOnly_) {
+            if (png_->atOnce->decodeSome(png_->bytes.data(), png_->bytes.size(), rows, pitch, deadline)) {
+                finished_ = png_->atOnce->finished();
+                if (finished_ && allOpaque) *allOpaque = png_->atOnce->opaque();
+                return true;
+            }
+            // Anything amiss: libpng decodes the picture from its first row (it has
+            // read none yet) and says what is wrong.
         }
+        png_->atOnce.reset();
         // The opacity is learnt on the way; without it asked for, each row is left unchecked.
         bool check = maySeeThrough_ && allOpaque;
         if (!decodePng(*png_, rows, pitch, width_, height_, check, deadline, finished_)) {

@@ -8,9 +8,10 @@
 //
 // PNG: palette, grey, transparency chunks and 16-bit channels are expanded to
 // 8-bit ARGB; the common kind (8-bit RGB or RGBA, held whole in memory) is
-// decoded at once when the time given allows (see PngAtOnce.h), the rest
-// through libpng's stream. JPEG: grey and colour photos; a file that ends early is refused
-// rather than shown half grey.
+// decoded at once (see PngAtOnce.h: inflated in one step, its rows unfiltered a
+// part at a time when time is short), the rest through libpng's stream. JPEG:
+// grey and colour photos; a file that ends early is refused rather than shown
+// half grey.
 
 #include <cstdio>
 #include <memory>
@@ -70,6 +71,13 @@ public:
     // the data is broken (as decodeInto). `allOpaque` is set once finished.
     bool decodeSome(void* pixels, int pitch, double milliseconds, bool* allOpaque = nullptr);
     bool finished() const { return finished_; }
+    // About how long the next decodeSome takes at the least: the whole of the
+    // pixel data of a common PNG is inflated in its first call (a millisecond
+    // for a whole screen), other decoding goes a few rows at a time (0).
+    double nextStepMs() const;
+    // Every PNG through libpng's stream, even where it could be decoded at once
+    // (what the at-once decoding is checked against); before decoding begins.
+    void streamThroughLibpng() { libpngOnly_ = true; }
 
     // Why opening or decoding failed, for the log; "" when nothing failed.
     const std::string& error() const { return error_; }
@@ -86,6 +94,7 @@ private:
     bool used_ = false;      // decoding has begun
     bool finished_ = false;  // every row is in
     bool wholeFile_ = false;
+    bool libpngOnly_ = false;
     std::unique_ptr<Png> png_;
     std::unique_ptr<Jpeg> jpeg_;
 };

@@ -92,33 +92,63 @@ bool pngSuitsDecodingAtOnce(int bitDepth, int colourType, int interlace, bool ha
     return colourType == kColourRgba || (colourType == kColourRgb && !hasTransparencyChunk);
 }
 
-bool decodePngAtOnce(const unsigned char* file, size_t size, int width, int height, int channels, void* pixels,
-                     int pitch, bool& opaque) {
-    if (!file || size < 8 || !pixels || width <= 0 || height <= 0 || (channels != 3 && channels != 4) ||
-        pitch < width * 4)
+PngAtOnce::~PngAtOnce() {
+    Workspace& space = workspace();
+    if (space.inflated.capacity() < inflated_.capacity()) space.inflated.swap(inflated_);
+    space.trim();
+}
+
+bool PngAtOnce::decodeSome(const unsigned char* file, size_t size, void* pixels, int pitch,
+                           Clock::time_point deadline) {
+    if (!file || size < 8 || !pixels || width_ <= 0 || height_ <= 0 || (channels_ != 3 && channels_ != 4) ||
+        pitch < width_ * 4 || finished() || failed_)
         return false;
     Workspace& space = workspace();
-    if (!space.inflater) return false;
-    const unsigned char* data = nullptr;
-    size_t length = 0;
-    if (!pixelData(file, size, space.joined, data, length) || !deflateStream(data, length)) return false;
-    const size_t rowBytes = 1 + size_t(width) * size_t(channels);  // a filter byte, then the pixels
-    const size_t wanted = rowBytes * size_t(height);
-    space.inflated.resize(wanted);
-    size_t got = 0;
-    // The stream may be followed by its checksum and anything else: only its rows count.
-    bool ok = libdeflate_deflate_decompress_ex(space.inflater.get(), data, length, space.inflated.data(), wanted,
-                                               nullptr, &got) == LIBDEFLATE_SUCCESS &&
-              got == wanted;
-    opaque = true;
-    const uint32_t* above = nullptr;
-    for (int y = 0; ok && y < height; ++y) {
-        const unsigned char* row = space.inflated.data() + size_t(y) * rowBytes;
-        auto* out = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(pixels) + ptrdiff_t(y) * pitch);
-        ok = pngrows::unfilterRow(row[0], row + 1, channels, above, out, width, opaque);
-        above = out;
+    const size_t rowBytes = 1 + size_t(width_) * size_t(channels_);  // a filter byte, then the pixels
+    if (!begun_) {
+        begun_ = true;
+        failed_ = true;  // until the rows are in hand
+        if (!space.inflater) return false;
+        const unsigned char* data = nullptr;
+        size_t length = 0;
+        if (!pixelData(file, size, space.joined, data, length) || !deflateStream(data, length)) return false;
+        const size_t wanted = rowBytes * size_t(height_);
+        space.inflated.resize(wanted);
+        size_t got = 0;
+        // The stream may be followed by its checksum and anything else: only its rows count.
+        if (libdeflate_deflate_decompress_ex(space.inflater.get(), data, length, space.inflated.data(), wanted,
+                                             nullptr, &got) != LIBDEFLATE_SUCCESS ||
+            got != wanted)
+            return false;
+        space.inflated.swap(inflated_);
+        failed_ = false;
     }
-    space.trim();
+    auto* rows = static_cast<unsigned char*>(pixels);
+    bool ok = true;
+    for (int n = 0; ok && row_ < height_; ++n) {
+        // The clock is looked at between runs of rows (a row takes a microsecond or so).
+        if (n >= kRowsAtLeast && n % kRowsAtLeast == 0 && Clock::now() >= deadline) break;
+        const unsigned char* stored = inflated_.data() + size_t(row_) * rowBytes;
+        const auto* above = row_ > 0 ? reinterpret_cast<const uint32_t*>(rows + ptrdiff_t(row_ - 1) * pitch) : nullptr;
+        auto* out = reinterpret_cast<uint32_t*>(rows + ptrdiff_t(row_) * pitch);
+        ok = pngrows::unfilterRow(stored[0], stored + 1, channels_, above, out, width_, opaque_);
+        ++row_;
+    }
+    failed_ = !ok;
+    if (!ok || row_ == height_) {
+        // Done with the rows: their memory goes back for the next picture.
+        if (space.inflated.capacity() < inflated_.capacity()) space.inflated.swap(inflated_);
+        std::vector<unsigned char>().swap(inflated_);
+        space.trim();
+    }
+    return ok;
+}
+
+bool decodePngAtOnce(const unsigned char* file, size_t size, int width, int height, int channels, void* pixels,
+                     int pitch, bool& opaque) {
+    PngAtOnce png(width, height, channels);
+    const bool ok = png.decodeSome(file, size, pixels, pitch, PngAtOnce::Clock::time_point::max()) && png.finished();
+    opaque = png.opaque();
     return ok;
 }
 

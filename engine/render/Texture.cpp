@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/FileUtils.h"
@@ -55,7 +56,10 @@ Texture2D* TextureCache::addImage(const std::string& fileName) {
     Texture2D* texture = size ? new Texture2D(fileName, path, int(size->width), int(size->height), false)
                               : new Texture2D(fileName, "", kPlaceholderSize, kPlaceholderSize, true);
     // Only a decoder holding no open file is kept (a texture may wait long to be drawn).
-    if (size && opened && opened->holdsWholeFile()) texture->keepOpenedDecoder(std::move(opened));
+    if (size && opened && opened->holdsWholeFile()) {
+        texture->keepOpenedDecoder(std::move(opened));
+        addedUndecoded_.push_back(texture);
+    }
     textures_[fileName] = texture;
     return texture;
 }
@@ -72,7 +76,10 @@ std::vector<Texture2D*> TextureCache::allTextures() const {
     return all;
 }
 
+std::vector<Texture2D*> TextureCache::takeAddedUndecoded() { return std::exchange(addedUndecoded_, {}); }
+
 void TextureCache::removeAllTextures() {
+    addedUndecoded_.clear();
     for (auto& [name, texture] : textures_) texture->release();
     textures_.clear();
 }

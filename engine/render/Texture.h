@@ -45,6 +45,7 @@ public:
     // kept for the renderer that decodes the pixels (so the file is opened and its
     // header read once); nullptr when none was kept or it was taken already.
     std::unique_ptr<PictureDecoder> takeOpenedDecoder();
+    const PictureDecoder* openedDecoder() const { return opened_.get(); }
     void keepOpenedDecoder(std::unique_ptr<PictureDecoder> decoder);
 
 private:
@@ -75,10 +76,15 @@ public:
     // renderer that draws pictures turns it on; a run that never decodes (headless)
     // leaves it off and keeps no file in memory.
     void setKeepOpenedDecoders(bool keep) { keepDecoders_ = keep; }
+    // The pictures added since the last call that kept their decoder (their
+    // pixels not decoded yet), in the order they were added: for a renderer that
+    // decodes pictures ahead, in frames with time to spare, before they are drawn.
+    std::vector<Texture2D*> takeAddedUndecoded();
 
 private:
     ~TextureCache();
     std::map<std::string, Texture2D*> textures_;
+    std::vector<Texture2D*> addedUndecoded_;
     bool keepDecoders_ = false;
 };
 

@@ -345,6 +345,10 @@ void KeyValueStore::set(const std::string& key, const std::string& value) {
     // Rewriting an unchanged value costs an fsync and changes nothing on disk.
     if (it != values_.end() && it->second == value && !unwritten_) return;
     values_.insert_or_assign(key, value);
+    if (batches_ > 0) {
+        unwritten_ = !path_.empty();  // written as the batch ends
+        return;
+    }
     writeThrough();
 }
 

@@ -21,8 +21,25 @@ public:
     std::optional<std::string> get(const std::string& key) const;
     // The stored string, or `fallback` when the key was never written.
     std::string getString(const std::string& key, const std::string& fallback) const;
-    // Stores the value and writes the file through (durable when this returns, unless writing failed).
+    // Stores the value and writes the file through (durable when this returns, unless writing failed),
+    // or, while a Batch of this store lives, when the last one ends.
     void set(const std::string& key, const std::string& value);
+    // Sets made while one lives are written through together as the last one
+    // ends: each write is a file and two fsyncs, and on a busy disk the first
+    // start's many defaults, written one by one, held the first frame up by a
+    // tenth of a second and more.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& store) : store_(store) { ++store_.batches_; }
+        ~Batch() {
+            if (--store_.batches_ == 0 && store_.unwritten_) store_.writeThrough();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& store_;
+    };
     bool contains(const std::string& key) const;
     const std::string& path() const;
     // The desktop default: $XDG_DATA_HOME/scrubbleton/store (else ~/.local/share/scrubbleton/store).
@@ -49,6 +66,7 @@ private:
     bool unwritten_ = false;
     // Set when a damaged file could not be moved aside: writing would destroy it.
     bool writesDisabled_ = false;
+    int batches_ = 0;  // Batches alive
     std::set<std::string> reportedFailures_;
 };
 

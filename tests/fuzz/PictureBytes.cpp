@@ -50,16 +50,20 @@ void checkPictureBytes(const char* target, const uint8_t* data, size_t size) {
     const bool whole = decoder.decodeInto(pixels.data(), decoder.width() * 4, &opaque);
     if (!whole) SCRUB_FUZZ_CHECK(!decoder.error().empty(), "a failed decoding says why");
 
-    // Decoded a part at a time (libpng's stream for the PNGs that the whole
-    // decoding takes at once): where both finish, the same pixels.
-    eng::PictureDecoder parts(std::vector<unsigned char>(data, data + size));
-    std::vector<uint32_t> partPixels(pixels.size());
-    bool partsOpaque = false;
-    for (int calls = 0; parts.isOpen() && !parts.finished() && calls < 1 << 20; ++calls)
-        if (!parts.decodeSome(partPixels.data(), parts.width() * 4, 0, &partsOpaque)) break;
-    if (whole && parts.finished()) {
-        SCRUB_FUZZ_CHECK(partPixels == pixels, "decoded whole and a part at a time, the pixels agree");
-        SCRUB_FUZZ_CHECK(partsOpaque == opaque, "decoded whole and a part at a time, the opacity agrees");
+    // Decoded a part at a time, both as the game does (a PNG of the common kind
+    // inflated at once, its rows unfiltered a few at a time) and through libpng's
+    // stream: where both finish, the same pixels.
+    for (bool libpng : {false, true}) {
+        eng::PictureDecoder parts(std::vector<unsigned char>(data, data + size));
+        if (libpng) parts.streamThroughLibpng();
+        std::vector<uint32_t> partPixels(pixels.size());
+        bool partsOpaque = false;
+        for (int calls = 0; parts.isOpen() && !parts.finished() && calls < 1 << 20; ++calls)
+            if (!parts.decodeSome(partPixels.data(), parts.width() * 4, 0, &partsOpaque)) break;
+        if (whole && parts.finished()) {
+            SCRUB_FUZZ_CHECK(partPixels == pixels, "decoded whole and a part at a time, the pixels agree");
+            SCRUB_FUZZ_CHECK(partsOpaque == opaque, "decoded whole and a part at a time, the opacity agrees");
+        }
     }
     (void)target;
 }

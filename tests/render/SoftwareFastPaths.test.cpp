@@ -13,6 +13,7 @@
 
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/render/PngAtOnce.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"
@@ -365,7 +366,9 @@ TEST_F(SoftwareFastPathsTest, PicturesBeyondAFramesDecodingBudgetWaitForTheNextF
     eng::Scene* scene = runEmptyScene();
     for (int i = 0; i < 3; ++i) {
         std::string name = "p" + std::to_string(i) + ".png";
-        writePicture(name, 40, 40, colours[i]);
+        // No taller than the rows a decoder always gets through in one call, so
+        // that each comes in whole however the machine's clock runs.
+        writePicture(name, 40, eng::PngAtOnce::kRowsAtLeast, colours[i]);
         eng::Sprite* sprite = eng::Sprite::create(name);
         sprite->setPosition(100 + 100 * float(i), 100);
         scene->addChild(sprite);
@@ -401,6 +404,133 @@ TEST_F(SoftwareFastPathsTest, AFrameDecodingLittleIsShownWithItsNewPicture) {
     EXPECT_EQ(canvas_.renderer().stats().decoded, 1);
     EXPECT_FALSE(canvas_.renderer().frameIncomplete());
     EXPECT_COLOR(canvas_.pixelAt({100, 100}), kGreen);
+}
+
+// A picture whose first step (its texture made, its whole pixel data inflated)
+// would take the frame past its budget is not begun after another picture: it
+// waits for the next frame, which begins with it, and no frame is shown until
+// it is in.
+TEST_F(SoftwareFastPathsTest, APictureTooLargeForWhatTheBudgetLeavesWaitsForTheNextFrame) {
+    writePicture("small.png", 8, 8, kRed);
+    writePicture("large.png", 1400, 1000, kGreen);  // its first step alone is more than the window's budget
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    eng::Sprite* small = eng::Sprite::create("small.png");
+    small->setPosition(100, 100);
+    scene->addChild(small);
+    eng::Sprite* large = eng::Sprite::create("large.png");
+    large->setPosition(600, 400);
+    large->setScale(0.25f);
+    scene->addChild(large);
+    canvas_.renderer().setDecodeBudget(eng::DesktopOptions{}.decodeBudgetMs);
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 1) << "the large one was begun late";
+    EXPECT_TRUE(canvas_.renderer().frameIncomplete());
+    int frames = 1;
+    do {
+        canvas_.drawFrame(director());
+        ++frames;
+        if (frames == 2) {
+            EXPECT_EQ(canvas_.renderer().stats().decoded, 1) << "the next frame begins with it";
+        }
+    } while (canvas_.renderer().frameIncomplete() && frames < 1000);
+    EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+    EXPECT_COLOR(canvas_.pixelAt({100, 100}), kRed);
+    EXPECT_COLOR(canvas_.pixelAt({600, 400}), kGreen);
+}
+
+// After a frame that was shown with time to spare, the pictures made but not
+// drawn yet (a tool waiting to come in) are decoded: the frame that first draws
+// one decodes nothing and is shown with it. Without a budget (a shot; the
+// window's first frame) nothing is decoded before it is drawn.
+TEST_F(SoftwareFastPathsTest, APictureMadeButNotYetDrawnIsDecodedAheadAfterAQuickFrame) {
+    struct Case {
+        double budget;
+        int decodedFirst, decodedWhenDrawn;
+    };
+    // A budget so large that every frame here is quick beside it, whatever the machine.
+    for (Case c : {Case{1000, 2, 0}, Case{0, 1, 1}}) {
+        SCOPED_TRACE("budget " + std::to_string(c.budget));
+        writePicture("shown.png", 8, 8, kRed);
+        writePicture("later.png", 8, 8, kGreen);
+        director().reset();
+        eng::TextureCache::getInstance().removeAllTextures();
+        eng::Scene* scene = runEmptyScene();
+        eng::Sprite* shown = eng::Sprite::create("shown.png");
+        shown->setPosition(100, 100);
+        scene->addChild(shown);
+        eng::Sprite* later = eng::Sprite::create("later.png");
+        later->setPosition(300, 100);
+        later->setVisible(false);
+        scene->addChild(later);
+        canvas_.renderer().setDecodeBudget(c.budget);
+        canvas_.drawFrame(director());
+        EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+        EXPECT_EQ(canvas_.renderer().stats().decoded, c.decodedFirst);
+        EXPECT_FALSE(sameColor(canvas_.pixelAt({300, 100}), kGreen)) << "drawn before its time";
+        later->setVisible(true);
+        canvas_.drawFrame(director());
+        EXPECT_EQ(canvas_.renderer().stats().decoded, c.decodedWhenDrawn);
+        EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+        EXPECT_COLOR(canvas_.pixelAt({100, 100}), kRed);
+        EXPECT_COLOR(canvas_.pixelAt({300, 100}), kGreen);
+    }
+}
+
+// A sprite that covers no pixel (waiting at scale 0, or beside the screen) is
+// not decoded for the frame: the frame is whole without it, and it is decoded
+// in the frame that first shows it.
+TEST_F(SoftwareFastPathsTest, APictureThatCoversNoPixelIsNotDecodedUntilItIsSeen) {
+    writePicture("seen.png", 8, 8, kRed);
+    writePicture("shrunk.png", 8, 8, kGreen);
+    writePicture("beside.png", 8, 8, kBlue);
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    eng::Sprite* seen = eng::Sprite::create("seen.png");
+    seen->setPosition(100, 100);
+    eng::Sprite* shrunk = eng::Sprite::create("shrunk.png");
+    shrunk->setPosition(300, 100);
+    shrunk->setScale(0);
+    eng::Sprite* beside = eng::Sprite::create("beside.png");
+    beside->setPosition(-300, 100);
+    for (eng::Sprite* s : {seen, shrunk, beside}) scene->addChild(s);
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 1);
+    EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+    EXPECT_COLOR(canvas_.pixelAt({100, 100}), kRed);
+    shrunk->setScale(1);
+    beside->setPosition(500, 100);
+    canvas_.drawFrame(director());
+    EXPECT_EQ(canvas_.renderer().stats().decoded, 2);
+    EXPECT_COLOR(canvas_.pixelAt({300, 100}), kGreen);
+    EXPECT_COLOR(canvas_.pixelAt({500, 100}), kBlue);
+}
+
+// A stretched see-through picture whose prepared copy would be made past the
+// frame's budget (a busy frame) is drawn stretched as it is, and the frame is
+// shown: holding it back would hold back every frame while drawing alone takes
+// that long.
+TEST_F(SoftwareFastPathsTest, ACopyPreparedPastTheBudgetDoesNotHoldTheFrameBack) {
+    // Decoded whole in one call (see the test above).
+    writePicture("half.png", 40, eng::PngAtOnce::kRowsAtLeast,
+                 [](int x, int) { return x < 20 ? kRed : Color4B{0, 0, 255, 128}; });
+    director().reset();
+    eng::Scene* scene = runEmptyScene();
+    scene->addChild(eng::LayerColor::create(kWhite, 1024, 768));
+    eng::Sprite* sprite = eng::Sprite::create("half.png");
+    sprite->setPosition(300, 300);
+    sprite->setScale(3);
+    scene->addChild(sprite);
+    canvas_.renderer().setDecodeBudget(1e-6);  // every frame is past it at once
+    canvas_.drawFrame(director());
+    EXPECT_TRUE(canvas_.renderer().frameIncomplete()) << "the decoding frame";
+    for (int frame = 2; frame <= 4; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        canvas_.drawFrame(director());
+        EXPECT_FALSE(canvas_.renderer().frameIncomplete());
+        EXPECT_COLOR(canvas_.pixelAt({270, 300}), kRed);
+        EXPECT_COLOR(canvas_.pixelAt({330, 300}), (Color4B{127, 127, 255, 255}));
+    }
 }
 
 TEST_F(SoftwareFastPathsTest, ALargePictureComesInOverSeveralFramesWithinTheBudget) {

@@ -51,7 +51,7 @@ struct DesktopOptions {
     bool fullscreen = false;
     // How far into a frame pictures are decoded; what is left waits for the next
     // frames while the last whole frame stays up (SdlRenderer::setDecodeBudget).
-    double decodeBudgetMs = 5;
+    double decodeBudgetMs = 3;
     // Automatic: accelerated on a real graphics card, else software (WindowRenderer.h).
     RendererChoice renderer = RendererChoice::Automatic;
     // Sleep off the rest of each frame (tests turn it off to run frames back to back).

@@ -370,6 +370,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size designSize)
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (Texture2D* t : ahead_) t->release();
     liveRenderers().erase(serial_);
     if (checker_) SDL_DestroyTexture(checker_);
     if (veil_) SDL_DestroyTexture(veil_);
@@ -459,6 +460,44 @@ void SdlRenderer::endFrame() {
     if (present_ && !incomplete_) SDL_RenderPresent(renderer_);
     else SDL_RenderFlush(renderer_);
     sdlQueued_ = false;
+    decodeAhead();
+}
+
+double SdlRenderer::firstStepMs(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const {
+    double ms = decoder ? decoder->nextStepMs() : 0;
+    // In software a new texture is plain memory that SDL clears (kMakingMsPerPixel).
+    if (fresh && software_) ms += double(texture.getPixelsWide()) * double(texture.getPixelsHigh()) * kMakingMsPerPixel;
+    return ms;
+}
+
+void SdlRenderer::decodeAhead() {
+    if (!software_ || !(decodeBudgetMs_ > 0)) return;
+    for (Texture2D* t : TextureCache::getInstance().takeAddedUndecoded()) {
+        t->retain();
+        ahead_.push_back(t);
+    }
+    // Only after a frame that is shown and was quick; never past the budget.
+    if (incomplete_ || ahead_.empty() || msIntoFrame() >= decodeBudgetMs_ * kAheadShare) return;
+    while (!ahead_.empty()) {
+        // The newest first: those of the scene now running.
+        Texture2D* texture = ahead_.back();
+        auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
+        const bool begun = data && data->serial == serial_;
+        const PictureDecoder* decoder = begun ? data->pending.get() : texture->openedDecoder();
+        const double step = decoder ? firstStepMs(*texture, decoder, !begun) : 0;
+        // Decoded already (drawn since), given up by everyone else, or too large
+        // for a quick frame's time: it is decoded when first drawn, if ever.
+        if (!decoder || texture->getReferenceCount() == 1 || step >= decodeBudgetMs_ * (1 - kAheadShare)) {
+            ahead_.pop_back();
+            texture->release();
+            continue;
+        }
+        if (msIntoFrame() + step >= decodeBudgetMs_) return;
+        int w = 0, h = 0;
+        textureFor(texture, w, h);
+        incomplete_ = false;  // the frame was shown before: a picture coming in counts from the next one
+        if (data = dynamic_cast<SdlTextureData*>(texture->getBackendData()); data && data->pending) return;
+    }
 }
 
 double SdlRenderer::msIntoFrame() const {
@@ -466,18 +505,22 @@ double SdlRenderer::msIntoFrame() const {
 }
 
 double SdlRenderer::decodeTimeLeft() const {
-    // At least a millisecond, so that a large picture always gets on.
+    // The first picture of a frame gets a quarter of a millisecond past its first
+    // step even late in the frame, so that a large one always gets on (a small
+    // one is done in that time); a later one no more than the budget leaves (it
+    // was begun because its first step fits, and goes on by a few rows at least).
     if (!(decodeBudgetMs_ > 0)) return std::numeric_limits<double>::infinity();
-    return std::max(1.0, decodeBudgetMs_ - msIntoFrame());
+    return std::max(stats_.decoded == 0 ? kFirstPictureLeastMs : 0.0, decodeBudgetMs_ - msIntoFrame());
 }
 
-bool SdlRenderer::mayDecodeNow(const Texture2D& texture) const {
+bool SdlRenderer::mayDecodeNow(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const {
     // Pictures made in memory (texts) cost little; a file waits once the frame has
-    // had its time, but the first one of a frame is always decoded, so that
-    // every frame gets on.
+    // had its time, or when the first step of its decoding (a whole PNG's pixel
+    // data inflated at once) would take the frame past it. The first one of a
+    // frame is always decoded, so that every frame gets on.
     if (!(decodeBudgetMs_ > 0) || texture.getPath().empty() || dynamic_cast<const SurfaceTexture*>(&texture))
         return true;
-    return stats_.decoded == 0 || msIntoFrame() < decodeBudgetMs_;
+    return stats_.decoded == 0 || msIntoFrame() + firstStepMs(texture, decoder, fresh) < decodeBudgetMs_;
 }
 
 void SdlRenderer::spentDecoding(double ms) {
@@ -503,7 +546,7 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     };
     if (texture->isPlaceholder()) return useChecker();
     auto* data = dynamic_cast<SdlTextureData*>(texture->getBackendData());
-    if ((!data || data->serial != serial_) && !mayDecodeNow(*texture)) {
+    if ((!data || data->serial != serial_) && !mayDecodeNow(*texture, texture->openedDecoder(), true)) {
         incomplete_ = true;
         return nullptr;
     }
@@ -556,13 +599,14 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
         spentDecoding(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - decodeStart).count());
     } else if (data->pending) {
         // A large picture still coming in: more of it, as the frame's budget allows.
-        if (!mayDecodeNow(*texture)) {
+        if (!mayDecodeNow(*texture, data->pending.get(), false)) {
             incomplete_ = true;
             return nullptr;
         }
         const auto decodeStart = std::chrono::steady_clock::now();
+        const double timeLeft = decodeTimeLeft();
         ++stats_.decoded;
-        if (!decodeMoreInto(data->texture, *data->pending, decodeTimeLeft(), data->opaque)) {
+        if (!decodeMoreInto(data->texture, *data->pending, timeLeft, data->opaque)) {
             FileUtils::getInstance().reportUndecodable(texture->getFileName(), data->pending->error());
             SDL_DestroyTexture(data->texture);
             data->texture = nullptr;
@@ -584,6 +628,24 @@ SDL_Texture* SdlRenderer::textureFor(Texture2D* texture, int& width, int& height
     lastData_ = data;
     readable = &data->pixels;
     return data->texture;
+}
+
+bool SdlRenderer::coversNoPixel(const Affine& m, Size size) const {
+    const Vec2 corners[4] = {m.apply(Vec2(0, 0)), m.apply(Vec2(size.width, 0)), m.apply(Vec2(size.width, size.height)),
+                             m.apply(Vec2(0, size.height))};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& c : corners) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    if (outside(minX, minY, maxX, maxY)) return true;
+    const float scale = std::fabs(m.a) + std::fabs(m.d);
+    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+        // Drawn as a rectangle, its edges rounded (drawTexture): none at all when they meet.
+        const SDL_Rect r = pixelRect(minX, minY, maxX, maxY);
+        return r.w <= 0 || r.h <= 0;
+    }
+    return m.a * m.d - m.b * m.c == 0;  // turned and flattened to a line
 }
 
 bool SdlRenderer::outside(float minX, float minY, float maxX, float maxY) const {
@@ -630,6 +692,12 @@ void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels
 void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size, const Affine& toScene,
                               Color4B color, bool flipX) {
     if (!texture || color.a == 0 || !(size.width > 0) || !(size.height > 0)) return;
+    if (coversNoPixel(view_ * toScene, size)) {
+        // Not decoded for a frame that does not show it (a close-up's parts waiting
+        // at scale 0, a tool beside the screen): it comes in ahead, or when it is seen.
+        ++stats_.culled;
+        return;
+    }
     int texW = 0, texH = 0;
     bool opaque = false;
     const softblend::Pixels* pixels = nullptr;
@@ -676,18 +744,23 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         if (software_ && rectBlend != SDL_BLENDMODE_NONE && (src.w != dst.w || src.h != dst.h || !plainLook) &&
             dst.w * dst.h >= kPreparedCopyArea && data) {
             // Making a copy costs about what decoding its picture does: it counts
-            // against the frame's budget, and waits for the next frame past it.
+            // against the frame's budget, and past it waits for a later frame.
             const bool making = !preparedIsCurrent(*data, src, dst.w, dst.h, color);
             // A size or look new this frame (a zoom, a grow, a fade) is drawn
-            // stretched in one pass rather than prepared for one frame.
-            if (making && !drawingSettled(*data, src, dst.w, dst.h, color, frameNumber_) && target_ && pixels) {
+            // stretched in one pass rather than prepared for one frame; so is one
+            // met past the budget (a busy frame), rather than holding the frame
+            // back (frame after frame, while the drawing before it takes that
+            // long): it is prepared in a frame that reaches it sooner.
+            const bool unsettled = making && !drawingSettled(*data, src, dst.w, dst.h, color, frameNumber_);
+            const bool late = making && decodeBudgetMs_ > 0 && msIntoFrame() >= decodeBudgetMs_;
+            if ((unsettled || late) && target_ && pixels) {
                 clearNow();
                 if (directStretched(*pixels, src, dst, mirrorX, mirrorY, color)) {
                     ++stats_.copies;
                     return;
                 }
             }
-            if (making && decodeBudgetMs_ > 0 && msIntoFrame() >= decodeBudgetMs_) {
+            if (late) {
                 incomplete_ = true;
                 return;
             }

@@ -30,6 +30,7 @@
 namespace eng {
 
 struct SdlTextureData;
+class PictureDecoder;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -78,10 +79,12 @@ public:
     // frame gets on. A picture past it is left for the next frame and the frame
     // is incomplete: a window does not show it, but keeps the last whole frame
     // up, so a scene full of new pictures arrives a frame or two later instead
-    // of holding the whole loop up. A frame that has decoded for more than a
-    // share of the budget (kShownDecodeShare) is not shown either: the frame
-    // that shows the pictures is then the next one, which only draws, so that
-    // no frame both decodes for long and draws everything.
+    // of holding the whole loop up. A picture is begun only where the first
+    // step of its decoding fits in what the budget leaves (firstStepMs), and a
+    // frame that has decoded for more than a share of the budget
+    // (kShownDecodeShare) is not shown either: the frame that shows the pictures
+    // is then the next one, which only draws, so that no frame both decodes for
+    // long and draws everything. Quick frames decode ahead (decodeAhead).
     void setDecodeBudget(double milliseconds) { decodeBudgetMs_ = milliseconds; }
     static constexpr double kShownDecodeShare = 0.4;
     // The last frame is not to be shown: a picture was left for later, or
@@ -107,9 +110,28 @@ private:
     void drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels* pixels, const Affine& m, float w, float h, float u0, float v0, float u1,
                           float v1, Color4B color);
     bool outside(float minX, float minY, float maxX, float maxY) const;
-    bool mayDecodeNow(const Texture2D& texture) const;
+    // Whether a quad of `size` placed by `m` (to output pixels) covers no pixel
+    // of the output: beside it, or shrunk to nothing (a sprite waiting at scale 0).
+    bool coversNoPixel(const Affine& m, Size size) const;
+    // Whether a picture may be decoded now by `decoder` (nullptr: one yet to be
+    // opened); `fresh`: not begun, its texture still to be made.
+    bool mayDecodeNow(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const;
+    // About how long the next part of the picture's decoding takes at the least.
+    double firstStepMs(const Texture2D& texture, const PictureDecoder* decoder, bool fresh) const;
+    // Making a texture in software, a pixel, rounded up: SDL clears its memory,
+    // which for a large picture is fresh pages from the system (1.3 to 1.6 ms
+    // for a 1240 x 720 tool, where the inflating took 0.3).
+    static constexpr double kMakingMsPerPixel = 2e-6;
+    // After a frame that was shown within a share of the budget (kAheadShare),
+    // the pictures made but not drawn yet (a tool waiting off-screen, a
+    // close-up's parts) are decoded, newest first, until the budget: fewer
+    // frames later give their time to decoding, or wait for a picture.
+    void decodeAhead();
+    static constexpr double kAheadShare = 0.5;
+    std::vector<Texture2D*> ahead_;  // retained, the newest last
     // How long the picture being decoded may take in this frame.
     double decodeTimeLeft() const;
+    static constexpr double kFirstPictureLeastMs = 0.25;
     double msIntoFrame() const;
     // Counts `ms` of decoding (or of making a prepared copy) against the frame;
     // past the shown share, the frame is given over to decoding.

@@ -68,8 +68,8 @@ Bytes writeWithLibpng(const Written& w) {
     return out;
 }
 
-// libpng's pixels: the picture decoder given no time at all streams the picture
-// through libpng a few rows a call.
+// libpng's pixels: the picture decoder asked for libpng's stream, given no time
+// at all, a few rows a call.
 struct Decoded {
     bool ok = false;
     std::vector<uint32_t> pixels;
@@ -81,6 +81,7 @@ Decoded decodedByLibpng(const Bytes& file) {
     Decoded d;
     eng::PictureDecoder decoder{Bytes(file)};
     if (!decoder.isOpen()) return d;
+    decoder.streamThroughLibpng();
     d.pixels.assign(size_t(decoder.width()) * size_t(decoder.height()), 0);
     int calls = 0;
     while (!decoder.finished() && calls++ < 100000)
@@ -149,10 +150,10 @@ void chunk(Bytes& out, const char* type, const Bytes& data) {
 
 constexpr int kWidth = 6, kHeight = 4;
 
-// The stored rows of a kWidth x kHeight RGBA picture, each with filter `filter`.
-Bytes storedRows(int filter) {
+// The stored rows of a kWidth x `height` RGBA picture, each with filter `filter`.
+Bytes storedRows(int filter, int height = kHeight) {
     Bytes rows;
-    for (int y = 0; y < kHeight; ++y) {
+    for (int y = 0; y < height; ++y) {
         rows.push_back(static_cast<unsigned char>(filter));
         for (int x = 0; x < kWidth; ++x)
             for (int c = 0; c < 4; ++c) rows.push_back(channel(x, y, c, true));
@@ -162,7 +163,8 @@ Bytes storedRows(int filter) {
 
 // A PNG of those rows: header, the zlib stream (changed by `alter`) cut into
 // `pieces` chunks, end.
-Bytes handWritten(const Bytes& rows, int pieces = 1, const std::function<void(Bytes&)>& alter = nullptr) {
+Bytes handWritten(const Bytes& rows, int pieces = 1, const std::function<void(Bytes&)>& alter = nullptr,
+                  int height = kHeight) {
     Bytes compressed(compressBound(uLong(rows.size())));
     uLongf length = compressed.size();
     compress2(compressed.data(), &length, rows.data(), uLong(rows.size()), 9);
@@ -171,7 +173,7 @@ Bytes handWritten(const Bytes& rows, int pieces = 1, const std::function<void(By
     Bytes file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     Bytes header;
     put32(header, kWidth);
-    put32(header, kHeight);
+    put32(header, uint32_t(height));
     header.insert(header.end(), {8, PNG_COLOR_TYPE_RGBA, 0, 0, 0});
     chunk(file, "IHDR", header);
     size_t step = (compressed.size() + size_t(pieces) - 1) / size_t(pieces);
@@ -256,6 +258,45 @@ TEST(PngAtOnce, AnythingAmissIsRefusedAndLibpngHasTheLastWord) {
             EXPECT_EQ(decoder.error(), decodedByLibpng(c.file).error) << "libpng's own message";
         }
     }
+}
+
+// A picture decoded at once a part at a time (a frame's time running out) is
+// inflated in the first part and its rows unfiltered over the next ones: the
+// same pixels as in one go. A row found broken in a later part hands the
+// picture to libpng, from its first row, which says what is wrong.
+TEST(PngAtOnce, DecodedAPartAtATimeGivesThePixelsOfOneGo) {
+    for (bool seeThrough : {true, false}) {
+        SCOPED_TRACE(seeThrough ? "see-through" : "opaque");
+        const Written w{64, 70, 4, PNG_ALL_FILTERS, 8192, seeThrough};
+        const Bytes file = writeWithLibpng(w);
+        Decoded whole = decodedAtOnce(file, w.width, w.height, w.channels);
+        ASSERT_TRUE(whole.ok);
+        eng::PictureDecoder parts{Bytes(file)};
+        ASSERT_TRUE(parts.isOpen()) << parts.error();
+        EXPECT_GT(parts.nextStepMs(), 0) << "the inflating comes first";
+        std::vector<uint32_t> pixels(whole.pixels.size(), 0);
+        bool opaque = !whole.opaque;
+        int calls = 0;
+        while (!parts.finished() && calls++ < 100)
+            ASSERT_TRUE(parts.decodeSome(pixels.data(), w.width * 4, 0, &opaque)) << parts.error();
+        EXPECT_EQ(calls, (w.height + eng::PngAtOnce::kRowsAtLeast - 1) / eng::PngAtOnce::kRowsAtLeast);
+        EXPECT_EQ(parts.nextStepMs(), 0);
+        EXPECT_EQ(pixels, whole.pixels);
+        EXPECT_EQ(opaque, whole.opaque);
+    }
+    constexpr int kTall = 40;
+    Bytes rows = storedRows(1, kTall);
+    rows[size_t(30 * (1 + kWidth * 4))] = 7;  // the filter of a row of the second part
+    const Bytes file = handWritten(rows, 1, nullptr, kTall);
+    eng::PictureDecoder parts{Bytes(file)};
+    ASSERT_TRUE(parts.isOpen()) << parts.error();
+    std::vector<uint32_t> pixels(size_t(kWidth) * kTall);
+    int calls = 0;
+    while (!parts.finished() && calls++ < 100 && parts.decodeSome(pixels.data(), kWidth * 4, 0)) {
+    }
+    EXPECT_FALSE(parts.finished());
+    EXPECT_NE(parts.error().find("filter"), std::string::npos) << parts.error();
+    EXPECT_EQ(parts.error(), decodedByLibpng(file).error) << "libpng's own message";
 }
 
 // A file cut short in its chunks (a length running past the end) or with no

@@ -153,6 +153,38 @@ TEST_F(KeyValueStoreTest, MissingKeysFallBackAndOverwritesWin) {
     EXPECT_EQ(reader.get("never"), std::nullopt);
 }
 
+// Sets made in a batch are read back at once, but reach the file together as
+// the last batch ends (the first start's defaults: one write, not one each);
+// a batch that changes nothing leaves the file as it was.
+TEST_F(KeyValueStoreTest, SetsInABatchAreWrittenTogetherAsTheLastBatchEnds) {
+    eng::KeyValueStore writer(storePath());
+    writer.set("kept", "1");
+    auto fileOnDisk = [&] { return eng::KeyValueStore(storePath()); };
+    {
+        const eng::KeyValueStore::Batch outer(writer);
+        writer.set("shoes", "5");
+        {
+            const eng::KeyValueStore::Batch inner(writer);
+            writer.set("top", "4");
+        }
+        EXPECT_EQ(writer.get("top"), "4");
+        EXPECT_EQ(fileOnDisk().get("top"), std::nullopt) << "written before the outer batch ended";
+        EXPECT_EQ(fileOnDisk().get("shoes"), std::nullopt);
+    }
+    for (const auto& [key, value] : {std::pair{"kept", "1"}, {"shoes", "5"}, {"top", "4"}})
+        EXPECT_EQ(fileOnDisk().get(key), value) << key;
+
+    // Every write puts a new file in place: the same file means no write.
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(storePath().c_str(), &before), 0);
+    {
+        const eng::KeyValueStore::Batch unchanged(writer);
+        writer.set("shoes", "5");
+    }
+    ASSERT_EQ(::stat(storePath().c_str(), &after), 0);
+    EXPECT_EQ(before.st_ino, after.st_ino) << "rewritten with nothing changed";
+}
+
 TEST_F(KeyValueStoreTest, FileIsSortedAndIndependentOfTheOrderOfSets) {
     fs::create_directories(folder_ / "a");
     fs::create_directories(folder_ / "b");
