@@ -100,9 +100,11 @@ export class GamePage {
     this.fingers.set(id, page ? { x, y } : this.point(x, y));
     await this.sendTouch('touchMove');
   }
+  // Lifts finger `id`. CDP ends every finger with a touchEnd, so one finger of
+  // several is lifted by a touchMove that no longer lists it.
   async up(id = 0) {
     this.fingers.delete(id);
-    await this.sendTouch('touchEnd');
+    await this.sendTouch(this.fingers.size ? 'touchMove' : 'touchEnd');
   }
   async cancelAll() {
     this.fingers.clear();

@@ -33,7 +33,8 @@ function range(a, b) {
 }
 
 // Steps: {down:[x,y]}, {move:[x,y]}, {up:true}, {wait:seconds}, {mark:TEXT}
-// (a point of the play a test may look at), each touch a frame apart.
+// (a point of the play a test may look at), each touch a frame apart; a touch
+// with `finger: 1` is a second finger's.
 export function stepsToTheMap() {
   return [
     { wait: 2.7 }, // the splash, then the title's panel
@@ -61,7 +62,15 @@ function touchLines([x, y]) {
 // The whole play. The litter and the patches are aimed from the garden's start;
 // each group's tool where the native game shows it once it has slid in (the
 // native game is replayed up to there for a fresh dump).
-export async function gardenSteps() {
+//
+// With `otherFinger`, a second finger joins twice, as a child's other hand
+// does: it presses another piece and drags it towards the bin while the first
+// piece is dragged, and it comes down while the first tool is rubbing and stays
+// after the first finger lets go of the tool (so the first finger must take the
+// tool up again). The game must ignore that finger: its steps ({down: [x, y],
+// finger: 1}, ...) are left out of the native script, and the rest of the play
+// only works if it moved nothing.
+export async function gardenSteps({ otherFinger = false } = {}) {
   const layer = await gardenAtStart();
   const sprite = (l, image) => {
     const n = l.children.find((c) => c.image === image && c.visible && c.scaleX > 0);
@@ -70,12 +79,20 @@ export async function gardenSteps() {
   };
   const bin = mid(sprite(layer, 'demo.png'));
   const steps = [...stepsToTheMap(), { down: kGardenOnMap }, { up: true }, { mark: 'garden' }, { wait: 1.5 }];
+  const towards = (from, to, i, n) => [from[0] + ((to[0] - from[0]) * i) / n, from[1] + ((to[1] - from[1]) * i) / n];
   // Highest index first, so the finger takes the piece it aims at where pieces overlap.
-  for (const image of [...kLitter].reverse()) {
+  const litter = [...kLitter].reverse();
+  for (const [k, image] of litter.entries()) {
     const from = mid(sprite(layer, image));
     steps.push({ down: from });
-    for (let i = 1; i <= 4; ++i) steps.push({ move: [from[0] + ((bin[0] - from[0]) * i) / 4, from[1] + ((bin[1] - from[1]) * i) / 4] });
-    steps.push({ up: true });
+    const other = otherFinger && k === 0 ? mid(sprite(layer, litter[litter.length - 1])) : null;
+    for (let i = 1; i <= 4; ++i) {
+      steps.push({ move: towards(from, bin, i, 4) });
+      if (other && i === 1) steps.push({ down: other, finger: 1 });
+      if (other && i > 1) steps.push({ move: towards(other, bin, i - 1, 3), finger: 1 });
+    }
+    steps.push({ up: true }); // with the other finger down too, both are lifted
+    if (other) steps.push({ up: true, finger: 1 });
   }
   steps.push({ mark: 'litter done' });
   for (const [g, group] of kGroups.entries()) {
@@ -84,17 +101,27 @@ export async function gardenSteps() {
     // Let go of the tool once (the arrows show the patches 2 s later); it may
     // settle elsewhere on the rack, so it is looked for again.
     steps.push({ down: tool }, { up: true }, { wait: 2.1 }, { mark: `group ${g}` });
-    const held = mid(sprite(await layerAfter(steps), group.tool));
-    steps.push({ down: held });
+    steps.push({ down: mid(sprite(await layerAfter(steps), group.tool)) });
     const done = new Set();
-    for (const image of group.patches) {
+    for (const [k, image] of group.patches.entries()) {
       const p = sprite(layer, image);
       const key = p.box.join(',');
       if (done.has(key)) continue; // a patch lying on one already rubbed went with it
       done.add(key);
       const [x, y] = mid(p);
       // A finger that stays put moves nothing: each rub shifts by a hair.
-      for (let m = 0; m < kRubs; ++m) steps.push({ move: [x + (m % 2 ? 1 : -1), y + group.drop] });
+      const rub = (m) => ({ move: [x + (m % 2 ? 1 : -1), y + group.drop] });
+      const interrupted = otherFinger && g === 0 && k === 0;
+      for (let m = 0; m < (interrupted ? kRubs / 2 : kRubs); ++m) steps.push(rub(m));
+      if (!interrupted) continue;
+      // The other finger comes down on the patch and stays while the first lets go
+      // of the tool; it rubs on alone (which must rub nothing) and goes.
+      steps.push({ down: [x, y + group.drop], finger: 1 }, { up: true });
+      for (let m = 0; m < 16; ++m) steps.push({ ...rub(m), finger: 1 });
+      steps.push({ up: true, finger: 1 });
+      const again = mid(sprite(await layerAfter(steps), group.tool));
+      steps.push({ down: again });
+      for (let m = 0; m < kRubs; ++m) steps.push(rub(m));
     }
     steps.push({ up: true });
   }
@@ -116,6 +143,7 @@ export function toScript(steps) {
   const out = [];
   let last = [0, 0];
   for (const s of steps) {
+    if (s.finger) continue; // the driver has one finger: the game must ignore the others
     if (s.wait !== undefined) out.push(`wait ${s.wait}`);
     else if (s.mark !== undefined) out.push(`echo ${s.mark}`);
     else {
@@ -136,9 +164,10 @@ export async function playInPage(game, steps, { onMark } = {}) {
     else if (s.mark !== undefined) {
       if (onMark) await onMark(s.mark);
     } else {
-      if (s.down) await game.down(s.down[0], s.down[1]);
-      else if (s.move) await game.move(s.move[0], s.move[1]);
-      else await game.up();
+      const id = s.finger || 0;
+      if (s.down) await game.down(s.down[0], s.down[1], { id });
+      else if (s.move) await game.move(s.move[0], s.move[1], { id });
+      else if (game.fingers.has(id)) await game.up(id);
       await game.nextFrame();
     }
   }

@@ -1,7 +1,7 @@
 // The desktop build's headless driver, for the native side of a comparison: a
 // script in, its output lines (and any shots it wrote) out.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { nativeGame } from './paths.mjs';
@@ -9,10 +9,13 @@ import { nativeGame } from './paths.mjs';
 export function nativeAvailable() { return existsSync(nativeGame); }
 
 // Runs `script` (lines) through `scrubbleton --headless` with a store of its own
-// in `scratch` (a new temporary folder unless given). Resolves with the output
+// in `scratch` (else in a temporary folder removed afterwards). Resolves with the output
 // lines; rejects on a non-zero exit, with the driver's standard error.
 export function runNative(script, { scratch, window = '1024x768', timeoutMs = 120_000 } = {}) {
   const dir = scratch || mkdtempSync(path.join(os.tmpdir(), 'scrub-native-'));
+  const tidy = () => {
+    if (!scratch) rmSync(dir, { recursive: true, force: true });
+  };
   return new Promise((resolve, reject) => {
     const child = spawn(nativeGame, ['--headless', '--script', '-', '--window', window, '--store', path.join(dir, 'store')], {
       stdio: ['pipe', 'pipe', 'pipe'],
@@ -24,12 +27,14 @@ export function runNative(script, { scratch, window = '1024x768', timeoutMs = 12
     child.stderr.on('data', (d) => (err += d));
     child.on('error', (e) => {
       clearTimeout(timer);
+      tidy();
       reject(e);
     });
     child.on('close', (code, signal) => {
       clearTimeout(timer);
+      tidy();
       if (code !== 0) reject(new Error(`the headless game ended with ${code ?? signal}:\n${err.slice(-2000)}`));
-      else resolve({ lines: out.split('\n').filter(Boolean), stderr: err, dir });
+      else resolve({ lines: out.split('\n').filter(Boolean), stderr: err });
     });
     child.stdin.end(script.join('\n') + '\nquit\n');
   });
