@@ -22,7 +22,8 @@ for run in $(seq "$runs"); do
   while IFS= read -r line; do
     if [[ $line == *"first frame shown"* ]]; then shown=$(date +%s%N); break; fi
   done < <(SDL_AUDIODRIVER=dummy exec "$game" --store "$work/store" --content "$content" "${extra[@]}" 2>&1)
-  pkill -f -- "--store $work/store" 2>/dev/null
+  # $! is the process substitution, which became the game by its exec: only it is stopped.
+  kill "$!" 2>/dev/null
   [ -n "$shown" ] || { echo "first_frame: run $run: no 'first frame shown' line"; exit 1; }
   ms=$(( (shown - start) / 1000000 ))
   times+=("$ms")
