@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/Renderer.h"
-#include "engine/backend/sdl/TextTexture.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture.h"
 #include "host/InProcessHost.h"
 
@@ -179,7 +179,7 @@ bool DesktopHost::backKey() {
 
 void DesktopHost::drawText(eng::Renderer& renderer, const std::string& text, float size, eng::Vec2 centre,
                            eng::Color4B color) {
-    eng::Texture2D* texture = eng::TextTextureCache::getInstance().get(text, kFont, size);
+    eng::Texture2D* texture = eng::textPicture(text, kFont, size);
     if (!texture) return;
     eng::Size box = texture->getContentSize();
     renderer.drawTexture(texture, eng::Rect(0, 0, box.width, box.height), box,

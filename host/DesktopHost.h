@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/sdl/DesktopBackend.h"
+#include "engine/backend/DesktopOverlay.h"
 #include "engine/math/Geometry.h"
 
 namespace host {

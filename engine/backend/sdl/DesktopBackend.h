@@ -33,6 +33,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/DesktopOverlay.h"
 #include "engine/backend/sdl/InputMapper.h"
 #include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/director/Director.h"
@@ -44,22 +45,6 @@ class GLView;
 class Renderer;
 class SceneRenderer;
 class SdlRenderer;
-
-class DesktopOverlay {
-public:
-    virtual ~DesktopOverlay() = default;
-    // Once a frame, after the game's frame, with the frame time.
-    virtual void update(float dt) {}
-    // After the scene, in design coordinates.
-    virtual void draw(Renderer& renderer) {}
-    // Whether the overlay takes every touch now.
-    virtual bool isModal() const { return false; }
-    // A touch phase in design coordinates. Offered first for a touch that begins;
-    // returning true there keeps the rest of that touch for the overlay.
-    virtual bool touch(InputEvent::Type phase, int id, Vec2 scenePoint) { return false; }
-    // The back key was released; true when the overlay used it.
-    virtual bool backKey() { return false; }
-};
 
 struct DesktopOptions {
     int width = 1024, height = 768;  // window size in pixels

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/WindowFrame.h"
 
+#include "engine/math/Letterbox.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -11,12 +13,8 @@
 namespace eng {
 
 SDL_Rect letterboxRect(int outW, int outH, float designW, float designH) {
-    if (outW <= 0 || outH <= 0 || designW <= 0 || designH <= 0) return SDL_Rect{0, 0, 0, 0};
-    // Full width if the output is taller than the design shape, else full height.
-    double scale = std::min(double(outW) / designW, double(outH) / designH);
-    int w = std::min(outW, int(std::lround(designW * scale)));
-    int h = std::min(outH, int(std::lround(designH * scale)));
-    return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+    PixelRect r = letterbox(outW, outH, designW, designH);
+    return SDL_Rect{r.x, r.y, r.w, r.h};
 }
 
 bool isFullscreenToggle(const SDL_KeyboardEvent& key) {

@@ -1,0 +1,204 @@
+// The page around the game: loads the content pack with a progress bar, opens
+// the settings store in the browser's storage (IndexedDB), hands every line the
+// game logs to the console as the window writes it to standard error, catches
+// the browser's back, starts sound at the first gesture and registers the
+// service worker that keeps everything for offline play.
+//
+// URL parameters (for tests and people who keep several games apart):
+//   ?store=NAME  a store of its own (letters, digits, '-' and '_'), else the one store
+'use strict';
+
+(function () {
+  var params = new URLSearchParams(location.search);
+  var storeName = params.get('store');
+  if (storeName !== null && !/^[A-Za-z0-9_-]{1,64}$/.test(storeName)) {
+    console.log('W/web: store name "' + storeName + '" is not letters, digits, - or _: using the default store');
+    storeName = null;
+  }
+  var storeDir = storeName ? '/store-' + storeName : '/store';
+  var fill = document.getElementById('fill');
+  var loading = document.getElementById('loading');
+  var started = false;
+
+  function logLine(text) { console.log(text); }
+
+  var Module = window.Module = {
+    scrubStorePath: storeDir + '/store',
+    scrubFonts: {},
+    print: logLine,
+    printErr: logLine,
+    preRun: [setUp],
+    onRuntimeInitialized: function () { started = true; catchBack(); },
+    onFrameShown: function () {
+      Module.onFrameShown = null;
+      loading.style.display = 'none';
+      registerWorker();
+    },
+    onGameEnded: function () {
+      // A page a script opened may close itself; any other starts the game again.
+      window.close();
+      setTimeout(function () { location.reload(); }, 200);
+    }
+  };
+  Module.scrubAudio = makeScrubAudio(function (path) { return Module.FS.readFile(path); });
+
+  // ---- the settings store: the game's own file in IDBFS, written to IndexedDB
+  // within a moment of every change. Each sync is one IndexedDB transaction, so a
+  // page closed during one keeps the whole old file or the whole new one.
+  var syncing = false, again = false, lastSeen = '';
+  function storeSignature() {
+    var FS = Module.FS, parts = [];
+    try {
+      FS.readdir(storeDir).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var st = FS.stat(storeDir + '/' + name);
+        parts.push(name + ':' + st.size + ':' + st.mtime.getTime());
+      });
+    } catch (e) { return lastSeen; }
+    return parts.sort().join('|');
+  }
+  function syncStore(force) {
+    if (!started) return;
+    if (syncing) { again = true; return; }
+    var seen = storeSignature();
+    if (!force && seen === lastSeen) return;
+    syncing = true;
+    Module.FS.syncfs(false, function (err) {
+      syncing = false;
+      if (err) console.log('W/web: store: cannot write to the browser\'s storage: ' + err);
+      else lastSeen = seen;
+      if (again) { again = false; syncStore(false); }
+    });
+  }
+  setInterval(function () { syncStore(false); }, 250);
+  document.addEventListener('visibilitychange', function () { if (document.hidden) syncStore(false); });
+  window.addEventListener('pagehide', function () { syncStore(false); });
+
+  function setUp() {
+    var FS = Module.FS;
+    FS.mkdir(storeDir);
+    FS.mount(FS.filesystems.IDBFS, {}, storeDir);
+    Module.addRunDependency('store');
+    FS.syncfs(true, function (err) {
+      if (err) console.log('W/web: store: cannot read the browser\'s storage: ' + err + '; the settings start afresh');
+      lastSeen = storeSignature();
+      Module.removeRunDependency('store');
+    });
+    FS.mkdir('/content');
+    Module.addRunDependency('content');
+    loadPack().then(function () { Module.removeRunDependency('content'); });
+  }
+
+  // ---- the content pack, beside the page: every file of content/files.json
+  // into /content, a few at a time, the bar moving with the bytes that came.
+  function loadPack() {
+    return fetch('content/files.json').then(function (r) {
+      if (!r.ok) throw new Error('content/files.json: ' + r.status);
+      return r.json();
+    }).then(function (list) {
+      var total = list.bytes || 1, got = 0, next = 0;
+      function progress(n) {
+        got += n;
+        fill.style.width = Math.min(100, 100 * got / total).toFixed(1) + '%';
+      }
+      function one(entry) {
+        var name = entry[0];
+        var url = 'content/' + name.split('/').map(encodeURIComponent).join('/');
+        return fetch(url).then(function (r) {
+          if (!r.ok) {
+            // The game says what is missing, as on the desktop, and goes on without it.
+            console.log('W/web: content: ' + name + ' was not served (' + r.status + ')');
+            progress(entry[1]);
+            return null;
+          }
+          return readWithProgress(r, progress);
+        }).then(function (bytes) {
+          if (!bytes) return;
+          putFile('/content/' + name, bytes);
+          if (/\.(ttf|otf)$/i.test(name)) return addFont(name, bytes);
+        }).catch(function (e) {
+          console.log('W/web: content: ' + name + ' could not be loaded (' + e + ')');
+        });
+      }
+      function worker() {
+        if (next >= list.files.length) return Promise.resolve();
+        return one(list.files[next++]).then(worker);
+      }
+      var lanes = [];
+      for (var i = 0; i < 12; ++i) lanes.push(worker());
+      return Promise.all(lanes);
+    }).catch(function (e) {
+      console.log('E/web: content: the pack\'s list could not be loaded (' + e + '); the game starts without it');
+    });
+  }
+
+  function readWithProgress(response, progress) {
+    if (!response.body || !response.body.getReader) {
+      return response.arrayBuffer().then(function (b) { progress(b.byteLength); return new Uint8Array(b); });
+    }
+    var reader = response.body.getReader(), chunks = [], size = 0;
+    function pump() {
+      return reader.read().then(function (step) {
+        if (step.done) {
+          var all = new Uint8Array(size), at = 0;
+          chunks.forEach(function (c) { all.set(c, at); at += c.length; });
+          return all;
+        }
+        chunks.push(step.value);
+        size += step.value.length;
+        progress(step.value.length);
+        return pump();
+      });
+    }
+    return pump();
+  }
+
+  function putFile(path, bytes) {
+    var FS = Module.FS, parts = path.split('/'), dir = '';
+    for (var i = 1; i < parts.length - 1; ++i) {
+      dir += '/' + parts[i];
+      try { FS.mkdir(dir); } catch (e) {}
+    }
+    FS.writeFile(path, bytes);
+  }
+
+  function addFont(name, bytes) {
+    if (!window.FontFace || !document.fonts) return;
+    var family = 'scrub-' + name.replace(/[^A-Za-z0-9]/g, '-');
+    var face = new FontFace(family, bytes.slice().buffer);
+    return face.load().then(function (f) {
+      document.fonts.add(f);
+      Module.scrubFonts[name.split('/').pop()] = family;
+    }).catch(function () {
+      console.log('W/web: content: the font ' + name + ' could not be read');
+    });
+  }
+
+  // ---- the browser's back: a history entry of the page's own, taken back each time.
+  function catchBack() {
+    if (!history.pushState) return;
+    history.pushState({ scrubbleton: true }, '');
+    window.addEventListener('popstate', function () {
+      history.pushState({ scrubbleton: true }, '');
+      if (Module._scrub_page_back) Module._scrub_page_back();
+    });
+  }
+
+  // ---- sound starts with the first gesture the browser counts.
+  function unlockAudio() { Module.scrubAudio.unlock(); }
+  ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
+    window.addEventListener(type, unlockAudio, { capture: true, passive: true });
+  });
+
+  // ---- offline: once the game shows, the worker keeps page, game and pack.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch(function (e) {
+      console.log('W/web: offline play is not available: ' + e);
+    });
+  }
+
+  var script = document.createElement('script');
+  script.src = 'scrubbleton.js';
+  document.body.appendChild(script);
+})();
