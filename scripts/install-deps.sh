@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# Usage: scripts/install-deps.sh play|test
+# Usage: scripts/install-deps.sh play|test|web
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 kind=${1:-test}
@@ -9,7 +9,8 @@ kind=${1:-test}
 read_list() { grep -v '^\s*#' "$here/packages/$1.txt" | grep -v '^\s*$' || true; }
 
 wanted=$(read_list common)
-if [ "$kind" = test ]; then wanted="$wanted $(read_list test)"; fi
+if [ "$kind" = test ]; then wanted="$wanted $(read_list test) $(read_list web)"; fi
+if [ "$kind" = web ]; then wanted="$wanted $(read_list web)"; fi
 
 # What the installed packages provide besides themselves: a Node.js built with its
 # own npm provides "npm", and Debian's npm could not be installed beside it.

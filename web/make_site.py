@@ -3,7 +3,9 @@
 
 The folder gets the page's own files (web/page), the game (scrubbleton.js and
 scrubbleton.wasm), the content pack in content/ with content/files.json (every
-file's name and size, for the page's progress bar), the application icon in
+file's name and size, for the page's progress bar) and content/bundle.bin (the
+same files end to end, which the page loads in one request when it is there),
+the application icon in
 the sizes the manifest names, and the service worker with the list of what it
 keeps for offline play and a version drawn from all of it, so that a new build
 replaces the old cache and an unchanged one keeps it.
@@ -19,6 +21,8 @@ import sys
 # The icon sizes the manifest offers (the install prompt wants 192 and 512).
 ICON_SIZES = (48, 128, 192, 256, 512)
 GAME_FILES = ("scrubbleton.js", "scrubbleton.wasm")
+LIST = "files.json"
+BUNDLE = "bundle.bin"
 
 
 def copy_if_changed(src, dst):
@@ -87,14 +91,20 @@ def main():
             digest.update(rel.encode() + b"\0" + f.read())
         listed.append([rel, size])
         total += size
-        cached.append("content/" + rel)
     kept = set(files)
     for rel in pack_files(os.path.join(out, "content")):
-        if rel not in kept and rel != "files.json":
+        if rel not in kept and rel not in (LIST, BUNDLE):
             os.remove(os.path.join(out, "content", rel))
-    with open(os.path.join(out, "content", "files.json"), "w") as f:
-        json.dump({"bytes": total, "files": listed}, f, separators=(",", ":"))
-    cached.append("content/files.json")
+    # The same files end to end in one bundle, in the list's order: one request
+    # instead of six hundred (a browser asks a server six at a time).
+    with open(os.path.join(out, "content", BUNDLE + ".part"), "wb") as bundle:
+        for rel in files:
+            with open(os.path.join(args.content, rel), "rb") as f:
+                bundle.write(f.read())
+    os.replace(os.path.join(out, "content", BUNDLE + ".part"), os.path.join(out, "content", BUNDLE))
+    with open(os.path.join(out, "content", LIST), "w") as f:
+        json.dump({"bytes": total, "bundle": BUNDLE, "files": listed}, f, separators=(",", ":"))
+    cached += ["content/" + LIST, "content/" + BUNDLE]
 
     icons = []
     for size in ICON_SIZES:

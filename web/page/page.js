@@ -90,46 +90,71 @@
   }
 
   // ---- the content pack, beside the page: every file of content/files.json
-  // into /content, a few at a time, the bar moving with the bytes that came.
+  // into /content, the bar moving with the bytes that came. They come in one
+  // request from the bundle of them all (content/bundle.bin) when it is there
+  // and whole; else one by one, a few at a time, and a file the server does
+  // not have is left out.
   function loadPack() {
     return fetch('content/files.json').then(function (r) {
       if (!r.ok) throw new Error('content/files.json: ' + r.status);
       return r.json();
     }).then(function (list) {
-      var total = list.bytes || 1, got = 0, next = 0;
+      var total = list.bytes || 1, got = 0;
       function progress(n) {
         got += n;
         fill.style.width = Math.min(100, 100 * got / total).toFixed(1) + '%';
       }
-      function one(entry) {
-        var name = entry[0];
-        var url = 'content/' + name.split('/').map(encodeURIComponent).join('/');
-        return fetch(url).then(function (r) {
-          if (!r.ok) {
-            // The game says what is missing, as on the desktop, and goes on without it.
-            console.log('W/web: content: ' + name + ' was not served (' + r.status + ')');
-            progress(entry[1]);
-            return null;
-          }
-          return readWithProgress(r, progress);
-        }).then(function (bytes) {
-          if (!bytes) return;
-          putFile('/content/' + name, bytes);
-          if (/\.(ttf|otf)$/i.test(name)) return addFont(name, bytes);
-        }).catch(function (e) {
-          console.log('W/web: content: ' + name + ' could not be loaded (' + e + ')');
+      if (!list.bundle) return loadFiles(list.files, progress);
+      return fetch('content/' + list.bundle).then(function (r) {
+        if (!r.ok) return null;
+        return readWithProgress(r, progress);
+      }).catch(function () { return null; }).then(function (bundle) {
+        if (!bundle || bundle.length !== list.bytes) {
+          got = 0;
+          return loadFiles(list.files, progress);
+        }
+        var at = 0, fonts = [];
+        list.files.forEach(function (entry) {
+          var bytes = bundle.subarray(at, at + entry[1]);
+          at += entry[1];
+          putFile('/content/' + entry[0], bytes);
+          if (/\.(ttf|otf)$/i.test(entry[0])) fonts.push(addFont(entry[0], bytes));
         });
-      }
-      function worker() {
-        if (next >= list.files.length) return Promise.resolve();
-        return one(list.files[next++]).then(worker);
-      }
-      var lanes = [];
-      for (var i = 0; i < 12; ++i) lanes.push(worker());
-      return Promise.all(lanes);
+        return Promise.all(fonts);
+      });
     }).catch(function (e) {
       console.log('E/web: content: the pack\'s list could not be loaded (' + e + '); the game starts without it');
     });
+  }
+
+  function loadFiles(files, progress) {
+    var next = 0;
+    function one(entry) {
+      var name = entry[0];
+      var url = 'content/' + name.split('/').map(encodeURIComponent).join('/');
+      return fetch(url).then(function (r) {
+        if (!r.ok) {
+          // The game says what is missing, as on the desktop, and goes on without it.
+          console.log('W/web: content: ' + name + ' was not served (' + r.status + ')');
+          progress(entry[1]);
+          return null;
+        }
+        return readWithProgress(r, progress);
+      }).then(function (bytes) {
+        if (!bytes) return;
+        putFile('/content/' + name, bytes);
+        if (/\.(ttf|otf)$/i.test(name)) return addFont(name, bytes);
+      }).catch(function (e) {
+        console.log('W/web: content: ' + name + ' could not be loaded (' + e + ')');
+      });
+    }
+    function lane() {
+      if (next >= files.length) return Promise.resolve();
+      return one(files[next++]).then(lane);
+    }
+    var lanes = [];
+    for (var i = 0; i < 6; ++i) lanes.push(lane());
+    return Promise.all(lanes);
   }
 
   function readWithProgress(response, progress) {
@@ -185,7 +210,12 @@
   }
 
   // ---- sound starts with the first gesture the browser counts.
-  function unlockAudio() { Module.scrubAudio.unlock(); }
+  // (Escape is no gesture to a browser: sound asked for then would be refused.)
+  function unlockAudio(e) {
+    if (e.type === 'keydown' && e.key === 'Escape') return;
+    if (navigator.userActivation && !navigator.userActivation.isActive) return;
+    Module.scrubAudio.unlock();
+  }
   ['touchend', 'mousedown', 'keydown', 'pointerup'].forEach(function (type) {
     window.addEventListener(type, unlockAudio, { capture: true, passive: true });
   });

@@ -2,8 +2,8 @@
 // Installed at the first visit, it fetches everything the build lists into a
 // cache named after the build's version and takes the page over at once; from
 // then on every request is answered from the cache first, the network only for
-// what the cache lacks. A new build (another version) fills a new cache and
-// throws the old ones away.
+// what the cache lacks (which is kept too). A new build (another version) fills
+// a new cache and throws the old ones away.
 'use strict';
 
 var VERSION = '@VERSION@';
@@ -39,7 +39,12 @@ self.addEventListener('fetch', function (event) {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(CACHE).then(function (cache) {
     return cache.match(request, { ignoreSearch: true }).then(function (hit) {
-      return hit || fetch(request);
+      if (hit) return hit;
+      // What the list lacks (a pack served file by file) is kept as it comes.
+      return fetch(request).then(function (r) {
+        if (r.ok) cache.put(request, r.clone());
+        return r;
+      });
     });
   }));
 });
