@@ -1,5 +1,7 @@
 // A pack served with a picture missing: the page logs the desktop's line naming
-// it, draws a placeholder, and the game goes on.
+// it, draws a placeholder, and the game goes on. The page takes the pack in one
+// request from its bundle when the server has one; a server that lost a picture
+// has no whole bundle either, so both are refused and the page loads file by file.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -13,7 +15,7 @@ const kRefused = 'main-scrn-char.png';
 describe('a pack with a picture missing', { skip }, () => {
   let fx;
   before(async () => {
-    fx = await startFixture({ refuse: (p) => path.posix.basename(p) === kRefused });
+    fx = await startFixture({ refuse: (p) => [kRefused, 'bundle.bin'].includes(path.posix.basename(p)) });
   });
   after(async () => fx && fx.stop());
 

@@ -8,7 +8,7 @@ import { startFixture, webBuildMissing } from './support/fixture.mjs';
 import { nativeAvailable } from './support/native.mjs';
 import { nativeGame } from './support/paths.mjs';
 import { assertShowsAsNative } from './support/shots.mjs';
-import { findStoreFiles, nativeReading, nativeStoreFile, readStoreFile, storeValues, writeStoreFile } from './support/store.mjs';
+import { fileEntries, isAside, nativeReading, nativeStoreFile, readStoreFile, storeValues, writeStoreFile } from './support/store.mjs';
 
 const skip = webBuildMissing() || (!nativeAvailable() && `no desktop build (${nativeGame})`);
 const kSoundButton = [50, 500]; // on the title screen's unfolded panel
@@ -69,19 +69,22 @@ describe('settings kept in the browser', { skip }, () => {
       await game.openBlank(fx.server.origin);
       const where = await readStoreFile(game.page);
       const good = (await nativeStoreFile({ isBGMEnable: 'isBGMEnablefalse', gameCounter: '7' })).toString('latin1');
-      await writeStoreFile(game.page, where, Buffer.from(damage(good), 'latin1'));
+      const damaged = damage(good);
+      await writeStoreFile(game.page, where, Buffer.from(damaged, 'latin1'));
       const from = game.lines.length;
       await game.goto(fx.server.url('/'));
       await game.waitForLine(kDamaged, { from, timeoutMs: 30_000 });
       await game.scene('MainScreen', { from, timeoutMs: 30_000 });
       await game.wait(kSettled);
       await game.openBlank(fx.server.origin);
-      const files = await findStoreFiles(game.page);
-      const now = files.find((f) => f.key === where.key);
-      assert.ok(now, 'the store is written again');
+      const now = await readStoreFile(game.page);
+      assert.equal(now.key, where.key, 'the store is written again where it was');
       const v = storeValues(now.text);
       assert.equal(v.gameCounter, '1', 'a damaged store starts from the defaults');
       assert.equal(v.isBGMEnable, 'isBGMEnabletrue');
+      // Nothing is lost: the damaged bytes are kept aside beside it.
+      const aside = (await fileEntries(game.page)).filter((e) => isAside(e) && e.text === damaged);
+      assert.equal(aside.length, 1, 'the damaged file is kept aside');
       assert.equal((await nativeReading(Buffer.from(now.text, 'latin1'), ['gameCounter'])).damaged, false);
       game.assertNoFaults();
       await game.page.close();

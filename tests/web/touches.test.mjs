@@ -4,7 +4,7 @@
 // reached the game.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { gardenSteps, kGardenOnMap, playInPage, stepsToTheMap } from './support/gardenPlay.mjs';
+import { gardenSteps, kGardenOnMap, kPlayButton, playInPage } from './support/gardenPlay.mjs';
 import { startFixture, webBuildMissing } from './support/fixture.mjs';
 import { nativeAvailable } from './support/native.mjs';
 import { nativeGame } from './support/paths.mjs';
@@ -35,7 +35,11 @@ describe('touches that touch nothing', { skip }, () => {
       const game = await fx.openGame({ width: vp.width, height: vp.height });
       const r = game.gameRect();
       assert.ok(vp.name === 'wide' ? r.x > 0 && r.y === 0 : r.y > 0 && r.x === 0, `the picture ${JSON.stringify(r)} leaves bars`);
-      await playInPage(game, [...stepsToTheMap().slice(1), { down: kGardenOnMap }, { up: true }]);
+      await game.wait(800); // the title's panel unfolds
+      await game.tap(...kPlayButton);
+      await game.scene('LevelScreen', { timeoutMs: 10_000 });
+      await game.wait(2600); // the map zooms out
+      await game.tap(...kGardenOnMap);
       await game.scene('Garden', { timeoutMs: 10_000 });
       await game.wait(1500);
       const from = game.lines.length;

@@ -152,8 +152,14 @@ export class GamePage {
   }
 }
 
+// A logged line without its "P/TAG: " head (the window writes "I/desktop: scene
+// MainScreen", the page "I/web: scene MainScreen": the same words).
+export function messageOf(line) {
+  return line.replace(/^(log )?[VDIWEF]\/[^:\s]+: /, '');
+}
+
 function matches(pred, line) {
-  if (typeof pred === 'string') return line === pred;
+  if (typeof pred === 'string') return line === pred || messageOf(line) === pred;
   if (pred instanceof RegExp) return pred.test(line);
   return pred(line);
 }

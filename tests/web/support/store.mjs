@@ -9,10 +9,10 @@ import { runNative } from './native.mjs';
 
 export const kStoreHeader = 'eng-key-value-store ';
 
-// Every IndexedDB entry of the page's origin whose value holds bytes starting
-// with the store header: [{db, store, key, text}].
-export async function findStoreFiles(page) {
-  return page.evaluate(async (header) => {
+// Every IndexedDB entry of the page's origin whose value holds bytes:
+// [{db, store, key, text}].
+export async function fileEntries(page) {
+  return page.evaluate(async () => {
     const open = (name) => new Promise((res, rej) => {
       const r = indexedDB.open(name);
       r.onsuccess = () => res(r.result);
@@ -42,19 +42,24 @@ export async function findStoreFiles(page) {
         for (const [key, value] of entries) {
           const bytes = bytesOf(value);
           if (!bytes) continue;
-          const text = new TextDecoder('latin1').decode(bytes);
-          if (text.startsWith(header)) found.push({ db: name, store: storeName, key: String(key), text });
+          // Latin-1 keeps every byte as one character, so a text can be turned back into the bytes.
+          const text = Array.from(bytes, (b) => String.fromCharCode(b)).join('');
+          found.push({ db: name, store: storeName, key: String(key), text });
         }
       }
       db.close();
     }
     return found;
-  }, kStoreHeader);
+  });
 }
 
-// The one store file of the origin (a test fails when there are none or several).
+// A damaged store kept aside ("store.corrupt-TIME"), or a write left unfinished ("store.tmp-...").
+export const isAside = (entry) => /\.(corrupt|tmp)-[^/]*$/.test(entry.key);
+
+// The one live store file of the origin: an entry that starts with the store's
+// header and is not a copy kept aside (a test fails when there are none or several).
 export async function readStoreFile(page) {
-  const files = await findStoreFiles(page);
+  const files = (await fileEntries(page)).filter((e) => e.text.startsWith(kStoreHeader) && !isAside(e));
   if (files.length !== 1) throw new Error(`expected one store file in IndexedDB, found ${files.length}`);
   return files[0];
 }
