@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { kGardenOnMap, kPlayButton } from './support/gardenPlay.mjs';
 import { startFixture, webBuildMissing } from './support/fixture.mjs';
+import { messageOf } from './support/game.mjs';
 import { nativeAvailable } from './support/native.mjs';
 import { nativeGame } from './support/paths.mjs';
 import { nativeReading, nativeStoreFile, readStoreFile, storeValues, writeStoreFile } from './support/store.mjs';
@@ -22,6 +23,8 @@ const kMapTargets = [
   [149, 296], [402, 319], [888, 658], [648, 340], [341, 496], [899, 453], [440, 653], [661, 657],
   [823, 263], [157, 650], kGardenOnMap,
 ];
+// Events in each place but the garden (whose round only ends the storm).
+const kPerPlace = Math.ceil(kEvents / (kMapTargets.length - 1));
 // The family host's back dialog: its "Yes" button.
 const kDialogYes = [417, 314];
 
@@ -63,7 +66,10 @@ describe('a storm of input', { skip }, () => {
     const timeLeft = () => Date.now() - started < kSeconds * 1000;
     const scenesSeen = new Set();
     const lastScene = () => {
-      for (let i = game.lines.length - 1; i >= game.mark; --i) if (game.lines[i].startsWith('scene ')) return game.lines[i].slice(6);
+      for (let i = game.lines.length - 1; i >= game.mark; --i) {
+        const m = messageOf(game.lines[i]);
+        if (m.startsWith('scene ')) return m.slice(6);
+      }
       return null;
     };
     const randomPoint = () => ({ x: rnd() * vp.width, y: rnd() * vp.height });
@@ -86,12 +92,24 @@ describe('a storm of input', { skip }, () => {
     };
 
     const burst = async (count) => {
-      for (let n = 0; n < count && timeLeft(); ) {
+      game.pipelined = true;
+      try {
+        return await strokes(count);
+      } finally {
+        await game.settle();
+        game.pipelined = false;
+      }
+    };
+    const strokes = async (count) => {
+      let n = 0;
+      while (n < count && timeLeft()) {
         const r = rnd();
-        if (r < 0.03) {
+        if (r < 0.01) {
+          await game.settle();
           await game.back();
           n += 1;
-        } else if (r < 0.05) {
+        } else if (r < 0.02) {
+          await game.settle();
           const p = randomPoint();
           await game.page.mouse.click(p.x, p.y);
           n += 2;
@@ -112,10 +130,13 @@ describe('a storm of input', { skip }, () => {
             await game.up(1);
           } else await game.up(0);
           n += 2 + moves * (two ? 1.5 : 1) + (two ? 2 : 0);
-          if (rnd() < 0.2) await game.nextFrame();
+          if (rnd() < 0.02) {
+            await game.settle();
+            await game.nextFrame();
+          }
         }
       }
-      return count;
+      return n;
     };
 
     const rounds = kMapTargets.map((t, i) => ({ target: t, last: i === kMapTargets.length - 1 }));
@@ -125,11 +146,11 @@ describe('a storm of input', { skip }, () => {
       const from = game.lines.length;
       await toMap();
       await game.tap(...target);
-      const line = await game.waitForLine((l) => l.startsWith('scene ') && l !== 'scene LevelScreen', { from, timeoutMs: 10_000 });
-      scenesSeen.add(line.slice(6));
+      const entered = (l) => messageOf(l).startsWith('scene ') && messageOf(l) !== 'scene LevelScreen';
+      await game.waitForLine(entered, { from: game.lines.length, timeoutMs: 10_000 });
       await game.wait(1200);
-      events += await burst(last ? 400 : Math.max(0, Math.min(1500, kEvents - events)));
-      for (const s of game.lines.slice(from)) if (s.startsWith('scene ')) scenesSeen.add(s.slice(6));
+      events += await burst(last ? 400 : Math.max(0, Math.min(kPerPlace, kEvents - events)));
+      for (const l of game.lines.slice(from)) if (messageOf(l).startsWith('scene ')) scenesSeen.add(messageOf(l).slice(6));
       ++roundsPlayed;
       // Now and then a back key with its dialog answered, as a parent would.
       if (!last && rnd() < 0.5) {

@@ -3,6 +3,9 @@
 import { kBlankPath } from './server.mjs';
 import { letterboxRect, toPage } from './letterbox.mjs';
 
+// Touch events sent before the oldest is waited for, when pipelined.
+const kInFlight = 32;
+
 // Console text that means the page went wrong, whatever the scene.
 const kFaultLine = /RuntimeError|Aborted\(|unreachable|memory access out of bounds|Uncaught|exception thrown/i;
 
@@ -15,6 +18,8 @@ export class GamePage {
     this.errors = [];       // uncaught page errors and fault lines
     this.waiters = new Set();
     this.fingers = new Map(); // id -> {x, y} in page points, the fingers down
+    this.pipelined = false;
+    this.inFlight = [];
     page.on('console', (msg) => this.addLine(msg.text(), msg.type()));
     page.on('pageerror', (err) => this.errors.push(`pageerror: ${err.message}`));
     page.on('crash', () => this.errors.push('the page crashed'));
@@ -85,9 +90,21 @@ export class GamePage {
 
   point(x, y) { return toPage(this.viewport, x, y); }
 
+  // Each event waits for the page to take it, unless `pipelined` is set: then up
+  // to kInFlight events go out before the oldest is waited for (they stay in
+  // order), which a storm needs to send thousands a minute.
   async sendTouch(type) {
     const touchPoints = [...this.fingers].map(([id, p]) => ({ x: p.x, y: p.y, id, radiusX: 1, radiusY: 1, force: 1 }));
-    await this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    const sent = this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    if (!this.pipelined) return sent;
+    this.inFlight.push(sent);
+    if (this.inFlight.length >= kInFlight) await this.inFlight.shift();
+  }
+
+  // Waits for every pipelined event to have been taken.
+  async settle() {
+    const all = this.inFlight.splice(0);
+    await Promise.all(all);
   }
 
   // Finger `id` down at design (x, y); `page: true` takes page points instead.
