@@ -4,6 +4,9 @@
 // of the wasm and the pack. Several rounds of each; medians and the worst, with
 // the desktop's figure for the same work beside each where it can be had.
 // Usage: bash bench/web/web_bench.sh [ROUNDS]   (not run by the tests)
+// The frames are timed by wrapping the page's requestAnimationFrame (the game's
+// loop) in a script put in before the page's own; the tests' nextFrame waits
+// are animation frames too, but cost next to nothing.
 import { execFileSync } from 'node:child_process';
 import { existsSync, readdirSync, statSync, readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -25,7 +28,7 @@ const percentile = (xs, p) => {
   const s = [...xs].sort((a, b) => a - b);
   return s.length ? s[Math.min(s.length - 1, Math.ceil((p / 100) * s.length) - 1)] : NaN;
 };
-const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(x < 10 ? 2 : 0)} ms` : 'n/a');
+const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(x < 10 ? 2 : x < 100 ? 1 : 0)} ms` : 'n/a');
 const mb = (b) => `${(b / 1024 / 1024).toFixed(2)} MB`;
 const meets = (x, aim) => (Number.isFinite(x) ? (x <= aim ? 'meets' : 'MISSES') : 'unmeasured');
 
@@ -49,24 +52,36 @@ function sizes() {
   const packFiles = existsSync(pack) ? filesUnder(pack) : [];
   const packBytes = packFiles.reduce((n, f) => n + statSync(f).size, 0);
   const total = files.reduce((n, f) => n + statSync(f).size, 0);
-  const nativeBinary = existsSync(nativeGame) ? statSync(nativeGame).size : NaN;
+  // The desktop binary's code and data (text + data of `size`), without its debug information.
+  let nativeBinary = NaN;
+  try {
+    const [text, data] = execFileSync('size', [nativeGame], { encoding: 'utf8' }).split('\n')[1].trim().split(/\s+/).map(Number);
+    nativeBinary = text + data;
+  } catch {}
   console.log(`web_bench: wasm ${mb(wasmBytes)} (${mb(wasmGzip)} gzipped) in ${wasm.map((f) => path.relative(webDir, f)).join(', ')} ` +
-    `(aim 4 MB or less: ${meets(wasmBytes, kAims.wasmBytes)}); native binary ${Number.isFinite(nativeBinary) ? mb(nativeBinary) : 'n/a'}`);
+    `(aim 4 MB or less: ${meets(wasmBytes, kAims.wasmBytes)}); native code and data ${Number.isFinite(nativeBinary) ? mb(nativeBinary) : 'n/a'}`);
   console.log(`web_bench: pack ${mb(packBytes)} in ${packFiles.length} files; the whole of ${path.relative(repoRoot, webDir)}/ ${mb(total)}`);
 }
 
 // ---- first frame ---------------------------------------------------------------
-// Milliseconds from navigation to the first frame on the canvas: the page's
-// 'first-frame' mark, else the time the "first frame shown" line was seen (an
-// upper bound, by a round trip).
+// Milliseconds from navigation to the "first frame shown" line (the page writes
+// it once the first frame is on the canvas): the console event's own time
+// stamp against the document's time origin, so no round trip is counted.
 async function firstFrame(game, url) {
-  const from = game.lines.length;
+  if (!game.stamps) {
+    game.stamps = [];
+    await game.cdp.send('Runtime.enable');
+    game.cdp.on('Runtime.consoleAPICalled', (e) => {
+      const text = e.args.map((a) => a.value ?? '').join(' ');
+      if (text.includes('first frame shown')) game.stamps.push(e.timestamp);
+    });
+  }
+  const seen = game.stamps.length;
   await game.goto(url);
-  await game.waitForLine((l) => l.includes('first frame shown'), { from, timeoutMs: 30_000 });
-  return game.page.evaluate(() => {
-    const mark = performance.getEntriesByName('first-frame')[0];
-    return mark ? { ms: mark.startTime, how: 'mark' } : { ms: performance.now(), how: 'line' };
-  });
+  await game.waitForLine((l) => l.includes('first frame shown'), { from: game.mark, timeoutMs: 30_000 });
+  while (game.stamps.length === seen) await game.wait(5);
+  const origin = await game.page.evaluate(() => performance.timeOrigin);
+  return game.stamps[seen] - origin;
 }
 
 async function serviceWorkerActive(game) {
@@ -81,23 +96,20 @@ async function serviceWorkerActive(game) {
 async function firstFrames(browser, server) {
   const cold = [];
   const warm = [];
-  let how = 'mark';
   for (let r = 0; r < rounds; ++r) {
     // A context of its own: no cache, no service worker, no stored settings.
     const context = await browser.createBrowserContext();
     const game = await GamePage.open(context);
     const c = await firstFrame(game, server.url('/'));
-    cold.push(c.ms);
+    cold.push(c);
     if (!(await serviceWorkerActive(game))) console.log('web_bench: the service worker did not become active');
     await game.wait(3000); // the worker's caching done
     const w = await firstFrame(game, server.url('/'));
-    warm.push(w.ms);
-    if (c.how !== 'mark' || w.how !== 'mark') how = 'line';
+    warm.push(w);
     await context.close();
-    console.log(`web_bench: first frame round ${r + 1}: cold ${ms(c.ms)}, warm ${ms(w.ms)}`);
+    console.log(`web_bench: first frame round ${r + 1}: cold ${ms(c)}, warm ${ms(w)}`);
   }
-  const said = how === 'mark' ? '' : ' (from the console line: the page sets no first-frame mark)';
-  console.log(`web_bench: first frame, empty cache: median ${ms(median(cold))}, worst ${ms(Math.max(...cold))} over ${rounds}${said} (aim 1.5 s or less: ${meets(median(cold), kAims.coldMs)})`);
+  console.log(`web_bench: first frame, empty cache: median ${ms(median(cold))}, worst ${ms(Math.max(...cold))} over ${rounds} (aim 1.5 s or less: ${meets(median(cold), kAims.coldMs)})`);
   console.log(`web_bench: first frame, warm:        median ${ms(median(warm))}, worst ${ms(Math.max(...warm))} over ${rounds} (aim 300 ms or less: ${meets(median(warm), kAims.warmMs)})`);
 }
 
@@ -109,9 +121,23 @@ async function playedFrames(browser, server) {
   for (let r = 0; r < rounds; ++r) {
     const context = await browser.createBrowserContext();
     const game = await GamePage.open(context);
-    await game.goto(server.url('/?frametimes'));
+    // Every animation-frame callback timed from its start to its end: the game's
+    // whole frame (input, update, drawing, the picture put on the canvas).
+    await game.page.evaluateOnNewDocument(() => {
+      const times = (window.__scrubFrameTimes = []);
+      const request = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => request((t) => {
+        const start = performance.now();
+        try {
+          callback(t);
+        } finally {
+          times.push(performance.now() - start);
+        }
+      });
+    });
+    await game.goto(server.url('/'));
     await game.waitForLine('scene SplashScreen', { timeoutMs: 30_000 });
-    const count = () => game.page.evaluate(() => (Array.isArray(window.scrubFrameTimes) ? window.scrubFrameTimes.length : -1));
+    const count = () => game.page.evaluate(() => window.__scrubFrameTimes.length);
     const at = {};
     await playInPage(game, steps, {
       async onMark(mark) {
@@ -120,12 +146,8 @@ async function playedFrames(browser, server) {
       },
     });
     await game.wait(3000); // the balloons' whole rise
-    const times = await game.page.evaluate(() => window.scrubFrameTimes ?? null);
+    const times = await game.page.evaluate(() => window.__scrubFrameTimes);
     await context.close();
-    if (!times) {
-      console.log('web_bench: the page keeps no frame times (window.scrubFrameTimes with ?frametimes): no frame figures');
-      return;
-    }
     const c = times.slice(at['group 2']);
     const p = times.slice(at.garden);
     celebration.push({ p50: median(c), p99: percentile(c, 99), worst: Math.max(...c), n: c.length });
@@ -161,6 +183,20 @@ function nativeSceneFrames() {
   return { celebration: pick('celebration'), played: pick('played') };
 }
 
+// The desktop's exec to its first frame in a window, from its own bench (Xvfb).
+function nativeFirstFrame() {
+  const script = path.join(repoRoot, 'bench', 'first_frame.sh');
+  if (!existsSync(nativeGame)) return 'n/a (no desktop build)';
+  try {
+    const out = execFileSync('bash', [script, nativeGame, path.join(nativeBuildDir, 'content'), String(Math.max(rounds, 5))],
+      { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], timeout: 300_000 });
+    const line = out.split('\n').find((l) => l.startsWith('first_frame: median'));
+    return line ? line.replace('first_frame: ', '') + ' (bench/first_frame.sh, a window under Xvfb)' : 'n/a';
+  } catch (e) {
+    return `n/a (bench/first_frame.sh failed: ${String(e.message).split('\n')[0]})`;
+  }
+}
+
 // ---- the run -------------------------------------------------------------------
 if (!existsSync(path.join(webDir, 'index.html'))) {
   console.error(`web_bench: no web build in ${webDir} (bash scripts/web.sh build)`);
@@ -171,7 +207,7 @@ const server = await serve(webDir);
 const { browser, close } = await launchBrowser();
 try {
   await firstFrames(browser, server);
-  console.log('web_bench: native exec to the first frame shown: bench/first_frame.sh build/scrubbleton build/content (a window under Xvfb; docs/ENGINE.md)');
+  console.log(`web_bench: native exec to the first frame shown: ${nativeFirstFrame()}`);
   await playedFrames(browser, server);
 } finally {
   await close();
