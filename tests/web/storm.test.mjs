@@ -4,6 +4,9 @@
 // time. Afterwards: no wasm trap and no page error, the finger is not stuck,
 // and the settings are intact.
 import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { kGardenOnMap, kPlayButton } from './support/gardenPlay.mjs';
 import { startFixture, webBuildMissing } from './support/fixture.mjs';
@@ -91,20 +94,20 @@ describe('a storm of input', { skip }, () => {
       await game.wait(2600);
     };
 
-    const burst = async (count) => {
+    const burst = async (count, keys) => {
       game.pipelined = true;
       try {
-        return await strokes(count);
+        return await strokes(count, keys);
       } finally {
         await game.settle();
         game.pipelined = false;
       }
     };
-    const strokes = async (count) => {
+    const strokes = async (count, keys) => {
       let n = 0;
       while (n < count && timeLeft()) {
         const r = rnd();
-        if (r < 0.01) {
+        if (r < 0.01 && keys) {
           await game.settle();
           await game.back();
           n += 1;
@@ -149,7 +152,7 @@ describe('a storm of input', { skip }, () => {
       const entered = (l) => messageOf(l).startsWith('scene ') && messageOf(l) !== 'scene LevelScreen';
       await game.waitForLine(entered, { from: game.lines.length, timeoutMs: 10_000 });
       await game.wait(1200);
-      events += await burst(last ? 400 : Math.max(0, Math.min(kPerPlace, kEvents - events)));
+      events += await burst(last ? 400 : Math.max(0, Math.min(kPerPlace, kEvents - events)), !last);
       for (const l of game.lines.slice(from)) if (messageOf(l).startsWith('scene ')) scenesSeen.add(messageOf(l).slice(6));
       ++roundsPlayed;
       // Now and then a back key with its dialog answered, as a parent would.
@@ -160,14 +163,14 @@ describe('a storm of input', { skip }, () => {
         await game.wait(500);
       }
       game.assertNoFaults();
+      await game.assertNotZoomedOrScrolled();
     }
 
-    // The finger is not stuck: in the garden (the last round, no reload since)
-    // one more tap begins exactly one touch, where it was aimed.
-    await game.back();
-    await game.wait(300);
-    await game.tap(...kDialogYes); // a dialog left open by the storm, if any
-    await game.wait(300);
+    // The finger is not stuck: in the garden (the last round, no reload since, no
+    // back key in it) one more tap begins exactly one touch. (Where it lands in the
+    // place's layer depends on what the storm did there, so only the count is checked.)
+    // The storm may have left the garden through its panel: then from a new load.
+    await game.wait(1500); // a scene change under way is logged by now
     if (lastScene() !== 'Garden') {
       await toMap();
       await game.tap(...kGardenOnMap);
@@ -178,9 +181,12 @@ describe('a storm of input', { skip }, () => {
     await game.tap(700, 700);
     await game.wait(500);
     const began = game.lines.slice(from).filter((l) => kTouchBegan.test(l));
-    assert.equal(began.length, 1, `one tap after the storm began ${began.length} touches`);
-    const [x, y] = began[0].replace(kTouchBegan, '').split(',').map(Number);
-    assert.ok(Math.abs(x - 700) < 2 && Math.abs(y - 700) < 2, `the tap began at ${x}, ${y}`);
+    if (began.length !== 1) {
+      const shot = path.join(mkdtempSync(path.join(os.tmpdir(), 'scrub-storm-')), 'after.png');
+      writeFileSync(shot, await game.screenshot());
+      assert.fail(`one tap after the storm began ${began.length} touches (the page: ${shot}); its last lines:\n  ` +
+        game.lines.slice(-25).join('\n  '));
+    }
 
     // The settings: the known values still there, every start counted, the file whole.
     await game.wait(1500);

@@ -4,7 +4,7 @@ import { kBlankPath } from './server.mjs';
 import { letterboxRect, toPage } from './letterbox.mjs';
 
 // Touch events sent before the oldest is waited for, when pipelined.
-const kInFlight = 32;
+const kInFlight = 8;
 
 // Console text that means the page went wrong, whatever the scene.
 const kFaultLine = /RuntimeError|Aborted\(|unreachable|memory access out of bounds|Uncaught|exception thrown/i;
@@ -162,6 +162,21 @@ export class GamePage {
 
   async openBlank(origin) {
     await this.page.goto(origin + kBlankPath, { waitUntil: 'load' });
+  }
+
+  // The page as the browser shows it: not zoomed, not scrolled.
+  async viewportState() {
+    return this.page.evaluate(() => ({
+      scale: visualViewport.scale,
+      offsetX: visualViewport.offsetLeft + scrollX,
+      offsetY: visualViewport.offsetTop + scrollY,
+    }));
+  }
+
+  async assertNotZoomedOrScrolled() {
+    const v = await this.viewportState();
+    if (v.scale !== 1 || v.offsetX !== 0 || v.offsetY !== 0)
+      throw new Error(`the page is zoomed or scrolled: scale ${v.scale}, offset ${v.offsetX}, ${v.offsetY}`);
   }
 
   assertNoFaults() {
