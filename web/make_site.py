@@ -18,8 +18,9 @@ import os
 import shutil
 import sys
 
-# The icon sizes the manifest offers (the install prompt wants 192 and 512).
-ICON_SIZES = (48, 128, 192, 256, 512)
+# The icon sizes the manifest offers, drawn by content/icons.py (an install wants
+# one of 144 pixels or more; a declared size must be the picture's own).
+ICON_SIZES = (48, 128, 256, 512)
 GAME_FILES = ("scrubbleton.js", "scrubbleton.wasm")
 LIST = "files.json"
 BUNDLE = "bundle.bin"
@@ -47,13 +48,9 @@ def pack_files(content):
 
 
 def icon_source(icons, size):
-    """The drawn icon of this size, else the nearest larger one (the browser scales it)."""
-    drawn = sorted(int(d.split("x")[0]) for d in os.listdir(icons) if "x" in d and d.split("x")[0].isdigit())
-    for n in [size] + [d for d in drawn if d > size] + sorted(drawn, reverse=True):
-        path = os.path.join(icons, f"{n}x{n}", "apps", "scrubbleton.png")
-        if os.path.exists(path):
-            return path
-    return None
+    """The drawn icon of this size, or None."""
+    path = os.path.join(icons, f"{size}x{size}", "apps", "scrubbleton.png")
+    return path if os.path.exists(path) else None
 
 
 def main():
@@ -110,10 +107,16 @@ def main():
     for size in ICON_SIZES:
         src = icon_source(args.icons, size)
         if not src:
+            print(f"make_site: no {size}x{size} icon in {args.icons}", file=sys.stderr)
             continue
         copy_if_changed(src, os.path.join(out, "icons", f"icon-{size}.png"))
         icons.append({"src": f"icons/icon-{size}.png", "sizes": f"{size}x{size}", "type": "image/png"})
         cached.append(f"icons/icon-{size}.png")
+
+    wanted = {os.path.basename(i["src"]) for i in icons}
+    for name in os.listdir(os.path.join(out, "icons")):
+        if name not in wanted:
+            os.remove(os.path.join(out, "icons", name))
 
     page_files = sorted(os.listdir(args.page))
     for name in page_files:

@@ -38,6 +38,9 @@ TEST(PixelRendererTest, TheGamesScenesComeOutAsTheWindowDrawsThem) {
         {"the title again", "key 6\nwait 0.5\n"},
         {"the map zooming out", "down 610 238\nup 610 238\nwait 0.4\n"},
         {"the map at rest", "wait 3\n"},
+        // Drawn again the same way: see-through pictures stretched or faded now come
+        // from copies prepared in that size and look, in both.
+        {"the map at rest, drawn again", "frames 1\n"},
     };
     const std::string store = testing::TempDir() + "pixel-renderer.store";
     std::remove(store.c_str());

@@ -21,8 +21,12 @@ function makeScrubAudio(readFile) {
         var bytes;
         try { bytes = readFile(path); } catch (e) { bytes = null; }
         if (!bytes) { resolve(null); return; }
-        ctx.decodeAudioData(bytes.slice().buffer, resolve, function () {
-          if (!reported[path]) console.log('W/engine: audio: cannot decode ' + path.split('/').pop());
+        ctx.decodeAudioData(bytes.slice().buffer, resolve, function (e) {
+          // The desktop's line for a sound it cannot decode.
+          if (!reported[path]) {
+            console.log('W/engine: audio: cannot decode ' + path.split('/').pop() + ': ' +
+                        ((e && e.message) || 'not a sound the browser can decode'));
+          }
           reported[path] = true;
           resolve(null);
         });
@@ -60,7 +64,15 @@ function makeScrubAudio(readFile) {
     return (ctx.currentTime - music.startedAt) % music.source.buffer.duration;
   }
 
+  var played = 0;
   var api = {
+    // What is heard now, for people and tests looking from outside the page.
+    state: function () {
+      return { started: !!ctx, running: !!ctx && ctx.state === 'running',
+               music: music.playing ? music.path.split('/').pop() : '',
+               musicHeard: !!music.source && !music.paused,
+               effectsPlaying: Object.keys(effects).length, effectsPlayed: played };
+    },
     // The page's first gesture: sound may start now.
     unlock: function () {
       if (ctx) { if (!suspended && ctx.state !== 'running') ctx.resume(); return; }
@@ -122,6 +134,7 @@ function makeScrubAudio(readFile) {
         s.onended = function () { delete effects[id]; };
         entry.source = s;
         s.start();
+        played++;
       });
       return id;
     },

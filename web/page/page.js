@@ -36,7 +36,7 @@
     },
     onGameEnded: function () {
       // A page a script opened may close itself; any other starts the game again.
-      window.close();
+      if (window.opener) window.close();
       setTimeout(function () { location.reload(); }, 200);
     }
   };
@@ -45,7 +45,7 @@
   // ---- the settings store: the game's own file in IDBFS, written to IndexedDB
   // within a moment of every change. Each sync is one IndexedDB transaction, so a
   // page closed during one keeps the whole old file or the whole new one.
-  var syncing = false, again = false, lastSeen = '';
+  var syncing = false, again = false, lastSeen = '', failing = false;
   function storeSignature() {
     var FS = Module.FS, parts = [];
     try {
@@ -65,12 +65,16 @@
     syncing = true;
     Module.FS.syncfs(false, function (err) {
       syncing = false;
-      if (err) console.log('W/web: store: cannot write to the browser\'s storage: ' + err);
-      else lastSeen = seen;
+      // Tried again at the next look; said once until a write succeeds again.
+      if (err && !failing) console.log('W/web: store: cannot write to the browser\'s storage: ' + err);
+      else if (!err && failing) console.log('I/web: store: the browser\'s storage is written again');
+      failing = !!err;
+      if (!err) lastSeen = seen;
       if (again) { again = false; syncStore(false); }
     });
   }
-  setInterval(function () { syncStore(false); }, 250);
+  // Looked at twenty times a second: a look is a stat of a file or two.
+  setInterval(function () { syncStore(false); }, 50);
   document.addEventListener('visibilitychange', function () { if (document.hidden) syncStore(false); });
   window.addEventListener('pagehide', function () { syncStore(false); });
 
@@ -86,11 +90,15 @@
     });
     FS.mkdir('/content');
     Module.addRunDependency('content');
-    loadPack().then(function () { Module.removeRunDependency('content'); });
+    pack.then(function (files) {
+      files.forEach(function (f) { putFile('/content/' + f[0], f[1]); });
+      Module.removeRunDependency('content');
+    });
   }
 
-  // ---- the content pack, beside the page: every file of content/files.json
-  // into /content, the bar moving with the bytes that came. They come in one
+  // ---- the content pack, beside the page: every file of content/files.json,
+  // for /content once the game's file system is there, the bar moving with the
+  // bytes that came. They come in one
   // request from the bundle of them all (content/bundle.bin) when it is there
   // and whole; else one by one, a few at a time, and a file the server does
   // not have is left out.
@@ -113,22 +121,26 @@
           got = 0;
           return loadFiles(list.files, progress);
         }
-        var at = 0, fonts = [];
-        list.files.forEach(function (entry) {
+        var at = 0;
+        return list.files.map(function (entry) {
           var bytes = bundle.subarray(at, at + entry[1]);
           at += entry[1];
-          putFile('/content/' + entry[0], bytes);
-          if (/\.(ttf|otf)$/i.test(entry[0])) fonts.push(addFont(entry[0], bytes));
+          return [entry[0], bytes];
         });
-        return Promise.all(fonts);
       });
+    }).then(function (files) {
+      // The pack's fonts become the page's before the game measures a text.
+      return Promise.all(files.filter(function (f) { return /\.(ttf|otf)$/i.test(f[0]); }).map(function (f) {
+        return addFont(f[0], f[1]);
+      })).then(function () { return files; });
     }).catch(function (e) {
       console.log('E/web: content: the pack\'s list could not be loaded (' + e + '); the game starts without it');
+      return [];
     });
   }
 
   function loadFiles(files, progress) {
-    var next = 0;
+    var next = 0, got = [];
     function one(entry) {
       var name = entry[0];
       var url = 'content/' + name.split('/').map(encodeURIComponent).join('/');
@@ -141,9 +153,7 @@
         }
         return readWithProgress(r, progress);
       }).then(function (bytes) {
-        if (!bytes) return;
-        putFile('/content/' + name, bytes);
-        if (/\.(ttf|otf)$/i.test(name)) return addFont(name, bytes);
+        if (bytes) got.push([name, bytes]);
       }).catch(function (e) {
         console.log('W/web: content: ' + name + ' could not be loaded (' + e + ')');
       });
@@ -154,7 +164,7 @@
     }
     var lanes = [];
     for (var i = 0; i < 6; ++i) lanes.push(lane());
-    return Promise.all(lanes);
+    return Promise.all(lanes).then(function () { return got; });
   }
 
   function readWithProgress(response, progress) {
@@ -228,6 +238,8 @@
     });
   }
 
+  // The pack comes while the game's code does.
+  var pack = loadPack();
   var script = document.createElement('script');
   script.src = 'scrubbleton.js';
   document.body.appendChild(script);

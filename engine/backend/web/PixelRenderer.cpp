@@ -18,11 +18,32 @@ PixelTexture::PixelTexture(std::string name, int width, int height, std::vector<
     if (pixels_.size() != size_t(width) * size_t(height)) pixels_.assign(size_t(width) * size_t(height), 0);
 }
 
+// One way of drawing a picture: the part of it, the size it is drawn at, its look.
+struct DrawnAs {
+    PixelBox from;
+    int w = 0, h = 0;
+    uint32_t look = 0;
+    bool operator==(const DrawnAs& o) const {
+        return w == o.w && h == o.h && look == o.look && from.x == o.from.x && from.y == o.from.y &&
+               from.w == o.from.w && from.h == o.from.h;
+    }
+};
+
 struct PixelRenderer::Picture final : Texture2D::BackendData {
     std::vector<uint32_t> memory;
     Pixels pixels;
     bool opaque = false;
-    bool usable() const { return pixels.data != nullptr; }
+    // As in the window: a see-through part drawn stretched or in a tint or opacity
+    // the same way two frames running is drawn from a copy prepared in that size and
+    // look, blended plainly; a drawing that changes every frame (a zoom, a fade) is
+    // stretched and blended in one pass.
+    std::vector<uint32_t> preparedMemory;
+    Pixels prepared;
+    DrawnAs preparedAs, askedAs;
+    unsigned askedFrame = 0;
+    // The decoder of a picture not yet all in; it is not drawn until it is.
+    std::unique_ptr<PictureDecoder> pending;
+    bool usable() const { return pixels.data != nullptr && !pending; }
 };
 
 namespace {
@@ -112,7 +133,17 @@ void PixelRenderer::beginFrame(Color4B clear) {
     clear_ = clear;
     clearPending_ = true;
     decoded_ = 0;
+    decodeSpent_ = 0;
+    incomplete_ = false;
+    ++frameNumber_;
+    frameStart_ = std::chrono::steady_clock::now();
 }
+
+double PixelRenderer::msIntoFrame() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart_).count();
+}
+
+bool PixelRenderer::mayDecodeNow() const { return !(budgetMs_ > 0) || decoded_ == 0 || msIntoFrame() < budgetMs_; }
 
 void PixelRenderer::clearUnlessCovered(const PixelBox& dst, bool opaque) {
     if (!clearPending_) return;
@@ -122,7 +153,9 @@ void PixelRenderer::clearUnlessCovered(const PixelBox& dst, bool opaque) {
     softblend::fill(target_, PixelBox{0, 0, width_, height_}, packed(clear_));
 }
 
-void PixelRenderer::endFrame() { clearUnlessCovered(PixelBox{}, false); }
+void PixelRenderer::endFrame() {
+    if (!holdingBack()) clearUnlessCovered(PixelBox{}, false);
+}
 
 bool PixelRenderer::area(PixelBox wanted, PixelBox& inside) const {
     inside = softblend::intersect(wanted, PixelBox{0, 0, width_, height_});
@@ -130,43 +163,74 @@ bool PixelRenderer::area(PixelBox wanted, PixelBox& inside) const {
     return !inside.empty();
 }
 
-const PixelRenderer::Picture& PixelRenderer::pictureFor(Texture2D* texture) {
-    if (texture->isPlaceholder()) return *checker_;
-    if (auto* known = dynamic_cast<Picture*>(texture->getBackendData())) return known->usable() ? *known : *checker_;
+PixelRenderer::Picture* PixelRenderer::pictureFor(Texture2D* texture) {
+    if (texture->isPlaceholder()) return checker_.get();
+    if (auto* known = dynamic_cast<Picture*>(texture->getBackendData())) {
+        if (known->pending) decodeMore(texture, *known);
+        if (known->pending) return nullptr;
+        return known->usable() ? known : checker_.get();
+    }
     auto fresh = std::make_unique<Picture>();
     if (auto* inMemory = dynamic_cast<PixelTexture*>(texture)) {
+        // Texts are made in memory and cost next to nothing.
         fresh->memory = inMemory->pixels();
         int w = inMemory->getPixelsWide(), h = inMemory->getPixelsHigh();
         fresh->opaque = pixelsOpaque(fresh->memory.data(), w, h, w * 4);
         fresh->pixels = Pixels{fresh->memory.data(), w * 4, w, h};
     } else if (!texture->getPath().empty()) {
+        if (!mayDecodeNow()) {
+            incomplete_ = true;
+            return nullptr;
+        }
         std::unique_ptr<PictureDecoder> decoder = texture->takeOpenedDecoder();
         if (!decoder) decoder = std::make_unique<PictureDecoder>(texture->getPath());
-        const int w = decoder->width(), h = decoder->height();
-        bool decodedWell = false;
         if (decoder->isOpen()) {
+            const int w = decoder->width(), h = decoder->height();
             fresh->memory.resize(size_t(w) * size_t(h));
-            decodedWell = decoder->decodeInto(fresh->memory.data(), w * 4, &fresh->opaque);
-            ++decoded_;
-        }
-        if (decodedWell) {
             fresh->pixels = Pixels{fresh->memory.data(), w * 4, w, h};
+            fresh->pending = std::move(decoder);
         } else {
-            fresh->memory.clear();
             FileUtils::getInstance().reportUndecodable(texture->getFileName(), decoder->error());
         }
     }
     Picture* made = fresh.get();
     texture->setBackendData(std::move(fresh));
-    return made->usable() ? *made : *checker_;
+    if (made->pending) decodeMore(texture, *made);
+    if (made->pending) return nullptr;
+    return made->usable() ? made : checker_.get();
+}
+
+void PixelRenderer::decodeMore(Texture2D* texture, Picture& picture) {
+    if (!mayDecodeNow()) {
+        incomplete_ = true;
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    // At least a millisecond, so that a large picture always gets on.
+    double left = budgetMs_ > 0 ? std::max(1.0, budgetMs_ - msIntoFrame()) : 1e9;
+    ++decoded_;
+    if (!picture.pending->decodeSome(picture.memory.data(), picture.pixels.pitch, left, &picture.opaque)) {
+        FileUtils::getInstance().reportUndecodable(texture->getFileName(), picture.pending->error());
+        picture.memory.clear();
+        picture.pixels = Pixels{};
+        picture.pending.reset();
+    } else if (picture.pending->finished()) {
+        picture.pending.reset();
+    } else {
+        incomplete_ = true;
+    }
+    decodeSpent_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (budgetMs_ > 0 && decodeSpent_ > budgetMs_ * kShownDecodeShare) incomplete_ = true;
 }
 
 void PixelRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size, const Affine& toScene,
                                 Color4B color, bool flipX) {
     if (!texture || color.a == 0 || !(size.width > 0) || !(size.height > 0)) return;
-    const Picture& picture = pictureFor(texture);
-    const Pixels& pixels = picture.pixels;
-    const int texW = pixels.width, texH = pixels.height;
+    Picture* found = pictureFor(texture);
+    if (!found || holdingBack()) return;
+    Picture& picture = *found;
+    const Pixels* pixels = &picture.pixels;
+    const int texW = pixels->width, texH = pixels->height;
     // A picture with no see-through pixel, drawn at full opacity, is copied rather than blended.
     const bool copied = picture.opaque && color.a == 255 && blend_ == BlendMode::Alpha;
 
@@ -194,25 +258,47 @@ void PixelRenderer::drawTexture(Texture2D* texture, const Rect& source, Size siz
         PixelBox src = sourceBox(sx0, sy0, sx1, sy1);
         bool mirrorX = flipX != (x1 < x0);
         bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
-        if (!cutStretched(src, dst, mirrorX, mirrorY, width_, height_) || !partOf(src, pixels)) return;
+        if (!cutStretched(src, dst, mirrorX, mirrorY, width_, height_) || !partOf(src, *pixels)) return;
+        const bool plainLook = color == Color4B{255, 255, 255, 255};
+        if (!copied && (src.w != dst.w || src.h != dst.h || !plainLook) && dst.w * dst.h >= kPreparedCopyArea &&
+            &picture != checker_.get()) {
+            const DrawnAs now{src, dst.w, dst.h, packed(color)};
+            const bool current = picture.prepared.data && picture.preparedAs == now;
+            const bool settled = picture.askedAs == now && picture.askedFrame + 1 >= frameNumber_;
+            picture.askedAs = now;
+            picture.askedFrame = frameNumber_;
+            if (current || settled) {
+                if (!current) {
+                    picture.preparedMemory.assign(size_t(dst.w) * size_t(dst.h), 0);
+                    picture.prepared = Pixels{picture.preparedMemory.data(), dst.w * 4, dst.w, dst.h};
+                    const PixelBox whole{0, 0, dst.w, dst.h};
+                    softblend::copyStretched(*pixels, src, picture.prepared, whole, whole, false, false);
+                    softblend::applyLook(picture.prepared, color);
+                    picture.preparedAs = now;
+                }
+                pixels = &picture.prepared;
+                src = PixelBox{0, 0, dst.w, dst.h};
+                color = Color4B{255, 255, 255, 255};
+            }
+        }
         clearUnlessCovered(dst, copied);
         PixelBox inside;
         if (!area(dst, inside)) return;
         const bool stretched = src.w != dst.w || src.h != dst.h;
         if (copied && color == Color4B{255, 255, 255, 255}) {
-            softblend::copyStretched(pixels, src, target_, dst, inside, mirrorX, mirrorY);
+            softblend::copyStretched(*pixels, src, target_, dst, inside, mirrorX, mirrorY);
         } else if (!mirrorX && !mirrorY && !stretched) {
-            softblend::blendCopy(pixels, src.x + inside.x - dst.x, src.y + inside.y - dst.y, target_, inside.x,
+            softblend::blendCopy(*pixels, src.x + inside.x - dst.x, src.y + inside.y - dst.y, target_, inside.x,
                                  inside.y, inside.w, inside.h, color, mix());
         } else {
-            softblend::blendStretched(pixels, src, target_, dst, inside, mirrorX, mirrorY, color, mix());
+            softblend::blendStretched(*pixels, src, target_, dst, inside, mirrorX, mirrorY, color, mix());
         }
         return;
     }
     float u0 = sx0 / float(texW), u1 = sx1 / float(texW);
     if (flipX) std::swap(u0, u1);
     clearUnlessCovered(PixelBox{}, false);
-    drawTurned(pixels, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
+    drawTurned(*pixels, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
 }
 
 void PixelRenderer::drawTurned(const Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
@@ -245,7 +331,7 @@ void PixelRenderer::drawTurned(const Pixels& from, const Affine& m, float w, flo
 }
 
 void PixelRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
-    if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0)) return;
+    if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0) || holdingBack()) return;
     Affine m = view_ * toScene;
     float scale = std::fabs(m.a) + std::fabs(m.d);
     if (nearZero(m.b, scale) && nearZero(m.c, scale)) {

@@ -10,8 +10,12 @@
 // Pictures are decoded (PictureDecoder: libpng, libjpeg-turbo) the first time
 // they are drawn and kept in the texture's backend slot; a placeholder or an
 // undecodable picture is drawn as the window draws it, a magenta and white
-// checkerboard. Pictures made in memory (texts) are PixelTextures.
+// checkerboard. Pictures made in memory (texts) are PixelTextures. As in the
+// window, decoding may be spread over frames within a budget (setDecodeBudget):
+// a frame still missing a picture, or one that decoded for long, is incomplete
+// and is not to be shown.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -54,14 +58,29 @@ public:
     void setBlendMode(BlendMode mode) override { blend_ = mode; }
     void endFrame() override;
 
-    // Picture files decoded in the last frame.
+    // Picture files decoded (or a part of one) in the last frame.
     int decodedLastFrame() const { return decoded_; }
+
+    // Pictures are decoded until this many milliseconds into a frame (0, the
+    // default: no limit); the first picture of a frame always is, so that every
+    // frame gets on. A picture past it waits for the next frame, and so does the
+    // rest of a large one; a frame that decoded for more than kShownDecodeShare of
+    // the budget draws nothing more. Either way the frame is incomplete.
+    void setDecodeBudget(double milliseconds) { budgetMs_ = milliseconds; }
+    static constexpr double kShownDecodeShare = 0.4;
+    bool frameIncomplete() const { return incomplete_; }
 
 private:
     struct Picture;
     // The picture's pixels (decoded now if need be); the checkerboard for a
-    // placeholder or a picture that cannot be decoded.
-    const Picture& pictureFor(Texture2D* texture);
+    // placeholder or a picture that cannot be decoded; nullptr while it waits
+    // for a later frame.
+    Picture* pictureFor(Texture2D* texture);
+    // Decodes more of a picture still coming in, within the frame's time.
+    void decodeMore(Texture2D* texture, Picture& picture);
+    bool mayDecodeNow() const;
+    double msIntoFrame() const;
+    bool holdingBack() const { return incomplete_ && budgetMs_ > 0; }
     void drawTurned(const softblend::Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
                     float v1, Color4B color);
     // `wanted` within the clip and the buffer; false when nothing of it is left.
@@ -81,6 +100,13 @@ private:
     Color4B clear_{0, 0, 0, 255};
     bool clearPending_ = false;
     int decoded_ = 0;
+    unsigned frameNumber_ = 0;
+    // Blended copies of at least this many pixels, stretched or in a tint or
+    // opacity, are drawn from a copy prepared in that size and look (as the window's).
+    static constexpr int kPreparedCopyArea = 48 * 48;
+    double budgetMs_ = 0, decodeSpent_ = 0;
+    bool incomplete_ = false;
+    std::chrono::steady_clock::time_point frameStart_;
     std::unique_ptr<Picture> checker_;
     std::vector<uint32_t> white_{0xFFFFFFFFu};
 };

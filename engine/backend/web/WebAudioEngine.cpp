@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -28,13 +27,10 @@ float unit(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f
 
 } // namespace
 
-std::string WebAudioEngine::pathOf(const std::string& file) {
+std::string WebAudioEngine::pathOf(const std::string& file, const char* kind) {
     std::string path = FileUtils::getInstance().fullPathForFilename(file);
-    if (path.empty()) {
-        static std::set<std::string> reported;
-        if (reported.insert(file).second)
-            logPrint(LogPriority::Warn, kEngineLogTag, "audio: no %s in the content folder", file.c_str());
-    }
+    // The same line as the desktop's, once a file.
+    if (path.empty()) FileUtils::getInstance().reportMissing(file, kind);
     return path;
 }
 
@@ -42,12 +38,12 @@ void WebAudioEngine::suspend() { page_audio("suspend", nullptr, 0, 0, 0, 0); }
 void WebAudioEngine::resume() { page_audio("resume", nullptr, 0, 0, 0, 0); }
 
 void WebAudioEngine::preloadBackgroundMusic(const std::string& file) {
-    std::string path = pathOf(file);
+    std::string path = pathOf(file, "music");
     if (!path.empty()) page_audio("load", path.c_str(), 0, 0, 0, 0);
 }
 
 void WebAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
-    std::string path = pathOf(file);
+    std::string path = pathOf(file, "music");
     music_ = file;
     musicPlaying_ = !path.empty();
     musicPaused_ = false;
@@ -81,12 +77,12 @@ void WebAudioEngine::setBackgroundMusicVolume(float volume) {
 }
 
 void WebAudioEngine::preloadEffect(const std::string& file) {
-    std::string path = pathOf(file);
+    std::string path = pathOf(file, "sound");
     if (!path.empty()) page_audio("load", path.c_str(), 0, 0, 0, 0);
 }
 
 unsigned WebAudioEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    std::string path = pathOf(file);
+    std::string path = pathOf(file, "sound");
     if (path.empty()) return 0;
     float p = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
     float rate = std::isfinite(pitch) && pitch > 0 ? pitch : 1.0f;

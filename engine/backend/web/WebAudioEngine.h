@@ -37,8 +37,8 @@ public:
     float getEffectsVolume() const override { return effectsVolume_; }
 
 private:
-    // The content file's path, or "" (logged once) when the pack has none.
-    std::string pathOf(const std::string& file);
+    // The content file's path, or "" (logged once, as a missing `kind`) when the pack has none.
+    std::string pathOf(const std::string& file, const char* kind);
 
     std::string music_;
     bool musicPlaying_ = false, musicPaused_ = false;

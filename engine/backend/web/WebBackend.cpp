@@ -19,10 +19,18 @@ constexpr float kFrameTime = 1.0f / 60;
 // An animation frame this soon after the last game frame waits for the next
 // (a display a little faster than 60 Hz still gets every frame).
 constexpr double kFrameSlackMs = 2.0;
+// How far into a frame pictures are decoded; what is left waits for the next
+// frames while the last whole frame stays up (as in the window, whose budget is
+// 5 ms: a frame here costs two to three times what it does there, so a frame
+// that decodes and draws stays within 8 ms).
+constexpr double kDecodeBudgetMs = 3;
 // The canvas's picture has the design size; the page stretches it.
 constexpr int kCanvasW = 1024, kCanvasH = 768;
 
 WebBackend* running = nullptr;
+// When the last touch event came, and how long after it mouse events are taken as made up from it.
+double lastTouchMs = -1e9;
+constexpr double kTouchMouseGapMs = 800;
 
 // clang-format off
 EM_JS(int, page_viewport_width, (), { return window.innerWidth | 0; });
@@ -61,12 +69,17 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void*) {
         default: running->finger().touchEnded(t.identifier, at, true, out); break;
         }
     }
-    // Taken: no scrolling, zooming or mouse events made up from the touch.
-    return EM_TRUE;
+    lastTouchMs = emscripten_get_now();
+    // A touch's start is taken, so the browser makes up no mouse events from it (the
+    // page's touch-action already stops scrolling and zooming). Its other phases are
+    // left alone: a browser may send them uncancellable and warns of every attempt.
+    return type == EMSCRIPTEN_EVENT_TOUCHSTART ? EM_TRUE : EM_FALSE;
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void*) {
     if (!running) return EM_FALSE;
+    // Mouse events a browser still makes up from a touch are not a second finger.
+    if (emscripten_get_now() - lastTouchMs < kTouchMouseGapMs) return EM_TRUE;
     Vec2 at(float(e->clientX), float(e->clientY));
     auto& out = running->pending();
     switch (type) {
@@ -294,10 +307,25 @@ uint64_t WebBackend::walkFrame(bool draw) {
 void WebBackend::draw() {
     renderer_.setDesignSize(Director::getInstance()->getWinSize());
     if (still_ && !redraw_ && walkFrame(false) == shown_) return;
+    // Until a first frame is up there is nothing on the canvas to keep: that one
+    // decodes all it needs at once rather than over several frames.
+    renderer_.setDecodeBudget(presented_ == 0 ? 0 : kDecodeBudgetMs);
     uint64_t drawn = walkFrame(true);
+    if (renderer_.frameIncomplete()) {
+        // Not shown: the last whole frame stays up while the pictures decode.
+        redraw_ = true;
+        return;
+    }
     // The canvas takes R, G, B, A bytes: red and blue trade places.
     const uint32_t* from = renderer_.pixels();
-    for (size_t i = 0, n = rgba_.size(); i < n; ++i) rgba_[i] = swapRedBlue(from[i]);
+    uint32_t* to = rgba_.data();
+    size_t i = 0, n = rgba_.size();
+#if defined(__SSE2__)
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         swapRedBlue(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i))));
+#endif
+    for (; i < n; ++i) to[i] = swapRedBlue(from[i]);
     page_present(rgba_.data(), renderer_.width(), renderer_.height());
     if (++presented_ == 1) logPrint(LogPriority::Info, kEngineLogTag, "first frame shown");
     still_ = !redraw_ && drawn == shown_;

@@ -22,7 +22,9 @@ namespace eng {
 namespace {
 
 // clang-format off
-// The CSS font of a content font file at a size, or "" when the page has no such face.
+// Whether there is a page to draw text with (the headless driver under node has none).
+EM_JS(int, page_has_canvas, (), { return typeof document !== "undefined" ? 1 : 0; });
+// Whether the page has loaded the content font file as a font face.
 EM_JS(int, page_font_known, (const char* file), {
     var name = UTF8ToString(file).split("/").pop();
     return (Module.scrubFonts && Module.scrubFonts[name]) ? 1 : 0;
@@ -102,16 +104,28 @@ std::map<std::tuple<std::string, std::string, int>, Entry>& texts() {
     return *cache;
 }
 
+// Without a page, text is not drawn and labels take the size Label estimates, as in
+// a build with no font library (engine/backend/headless/NoTextRasterizer.cpp).
+bool withoutPage() {
+    static const bool none = !page_has_canvas();
+    static bool reported = false;
+    if (none && !reported)
+        logPrint(LogPriority::Info, kEngineLogTag, "this build has no font library: text sizes are estimated");
+    reported = reported || none;
+    return none;
+}
+
 } // namespace
 
 std::optional<Size> measureTextLines(const std::string& fontPath, int pointSize, const std::vector<std::string>& lines) {
+    if (withoutPage()) return std::nullopt;
     if (!page_font_known(fontPath.c_str())) reportFallback(fontPath);
     if (lines.empty() || (lines.size() == 1 && lines.front().empty())) return Size();
     return measure(fontPath, std::max(1, pointSize), lines);
 }
 
 Texture2D* textPicture(const std::string& text, const std::string& fontFile, float pointSize) {
-    if (text.empty()) return nullptr;
+    if (text.empty() || withoutPage()) return nullptr;
     int size = std::clamp(int(pointSize + 0.5f), 1, 512);
     auto key = std::make_tuple(text, fontFile, size);
     auto it = texts().find(key);
