@@ -48,9 +48,13 @@ function sizes() {
   const wasm = files.filter((f) => f.endsWith('.wasm'));
   const wasmBytes = wasm.reduce((n, f) => n + statSync(f).size, 0);
   const wasmGzip = wasm.reduce((n, f) => n + zlib.gzipSync(readFileSync(f), { level: 9 }).length, 0);
+  // The pack's files, and the bundle of them all the page takes in one request when it is there.
   const pack = path.join(webDir, 'content');
-  const packFiles = existsSync(pack) ? filesUnder(pack) : [];
+  const inPack = existsSync(pack) ? filesUnder(pack) : [];
+  const bundles = inPack.filter((f) => path.basename(f) === 'bundle.bin');
+  const packFiles = inPack.filter((f) => !bundles.includes(f));
   const packBytes = packFiles.reduce((n, f) => n + statSync(f).size, 0);
+  const bundleBytes = bundles.reduce((n, f) => n + statSync(f).size, 0);
   const total = files.reduce((n, f) => n + statSync(f).size, 0);
   // The desktop binary's code and data (text + data of `size`), without its debug information.
   let nativeBinary = NaN;
@@ -60,7 +64,8 @@ function sizes() {
   } catch {}
   console.log(`web_bench: wasm ${mb(wasmBytes)} (${mb(wasmGzip)} gzipped) in ${wasm.map((f) => path.relative(webDir, f)).join(', ')} ` +
     `(aim 4 MB or less: ${meets(wasmBytes, kAims.wasmBytes)}); native code and data ${Number.isFinite(nativeBinary) ? mb(nativeBinary) : 'n/a'}`);
-  console.log(`web_bench: pack ${mb(packBytes)} in ${packFiles.length} files; the whole of ${path.relative(repoRoot, webDir)}/ ${mb(total)}`);
+  console.log(`web_bench: pack ${mb(packBytes)} in ${packFiles.length} files` +
+    (bundles.length ? `, served as one bundle of ${mb(bundleBytes)}` : '') + `; the whole of ${path.relative(repoRoot, webDir)}/ ${mb(total)}`);
 }
 
 // ---- first frame ---------------------------------------------------------------
