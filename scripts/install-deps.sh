@@ -12,9 +12,15 @@ wanted=$(read_list common)
 if [ "$kind" = test ]; then wanted="$wanted $(read_list test) $(read_list web)"; fi
 if [ "$kind" = web ]; then wanted="$wanted $(read_list web)"; fi
 
+# What the installed packages provide besides themselves: a Node.js built with its
+# own npm provides "npm", and Debian's npm could not be installed beside it.
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+  sed -n 's/^ii *|//p' | tr ',' '\n' | sed 's/([^)]*)//g; s/^ *//; s/ *$//' | sort -u)
+
 missing=()
 for p in $wanted; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' &&
+     ! grep -qxF "$p" <<<"$provided"; then
     missing+=("$p")
   fi
 done

@@ -2,8 +2,9 @@
 # Builds the game and runs every test twice: a plain build in build/ and one with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/. Then builds the
 # platform-neutral core once in build-core/ (no SDL, no JDK) and plays its headless
-# binary. Installs the packages it needs first (as root, or through sudo). Exits
-# non-zero when a build or a test fails.
+# binary. Last it builds the web version (build-web/) and runs its browser tests in
+# headless Chromium against it. Installs the packages it needs first (as root, or
+# through sudo). Exits non-zero when a build or a test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -32,6 +33,14 @@ echo "== $core/ (no SDL, no JDK: the engine and the game, headless only)"
 cmake -S . -B "$core" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRUB_DESKTOP=OFF -DSCRUB_WITH_JDK=OFF -DSCRUB_WERROR=ON
 cmake --build "$core" -j"$jobs"
 bash scripts/check-core.sh "$core" || failed=1
+
+echo "== build-web/ (the web version) and its browser tests in headless Chromium"
+if bash scripts/web.sh build; then
+  SCRUB_BUILD_DIR="$build" bash tests/web/run.sh || failed=1
+else
+  echo "== the web version did not build" >&2
+  failed=1
+fi
 
 if [ "$failed" -ne 0 ]; then
   echo "== some tests failed" >&2
