@@ -9,6 +9,8 @@
   cover over it when it finishes, and then the cover hides all of it;
 - what stands in front stays in front: a liquid, foam or grime drawn after a tap
   (the game's order) keeps off the tap's pixels;
+- frames stay on the screen: a panel's opaque pixels all lie inside the screen;
+- a target marker drawn over a dropped tool keeps its middle clear, so the tool shows;
 - dirt that is rubbed away as one (a close-up that ends when either of two is gone)
   is drawn only where a rub meets both, so neither is left showing.
 """
@@ -53,6 +55,16 @@ TOGETHER = {
 COVERS = {
     "Kitchen": {"Oven_11.png": "Oven_10.png"},
 }
+# Per place: pictures that must lie wholly on the screen (a frame cut by its edge
+# looks broken).
+ON_SCREEN = {
+    "BathRoomDecoration": ("Sink_11.png",),
+}
+# Markers that show where to drop a tool: drawn over the tool once it is dropped,
+# so their middle (the middle half of their box) must let the tool show through.
+MARKERS = ("showPoint.png",)
+# The share of a tool's pixels under a marker's middle that the marker may hide.
+SEE_THROUGH = 0.1
 
 
 def _matches(image, pattern):
@@ -98,11 +110,14 @@ class Shown:
         cx, cy = (self.box[0] + self.box[2]) / 2, (self.box[1] + self.box[3]) / 2
         t = math.radians(self.rotation)
         c, s = math.cos(t), math.sin(t)
-        span = w * abs(c) + h * abs(s)
-        scale = (self.box[2] - self.box[0]) / span if span else 0
-        if scale <= 0:
+        # The screen's two axes may be scaled apart (the banner shrinks a layer up
+        # and down only): the box says how much along each.
+        span_x, span_y = w * abs(c) + h * abs(s), w * abs(s) + h * abs(c)
+        kx = (self.box[2] - self.box[0]) / span_x if span_x else 0
+        ky = (self.box[3] - self.box[1]) / span_y if span_y else 0
+        if kx <= 0 or ky <= 0:
             return None
-        dx, dy = (x - cx) / scale, (y - cy) / scale
+        dx, dy = (x - cx) / kx, (y - cy) / ky
         # The game turns clockwise: undo it.
         lx, ly = dx * c - dy * s, dx * s + dy * c
         px, py = int(w / 2 + lx), int(h / 2 - ly)
@@ -224,6 +239,37 @@ def check_place(place, folder, content):
                 if inside < ON_ITS_THING:
                     problems.append(f"{name}: only {inside:.0%} of {a} lies where a rub also meets {b}")
             break
+
+    # Frames wholly on the screen.
+    for name, nodes in shots:
+        for s, on in nodes.values():
+            if not on or s.image not in ON_SCREEN.get(place, ()) or s.image in reported:
+                continue
+            points = s.opaque_points(pictures)
+            off = sum(not (0 <= x <= 1024 and 0 <= y <= 768) for x, y in points) / len(points) if points else 0
+            if off > 0.005:
+                reported.add(s.image)
+                problems.append(f"{name}: {off:.0%} of {s.image} lies off the screen")
+
+    # A marker over a dropped tool lets the tool show through its middle.
+    for name, nodes in shots:
+        for marker, on in nodes.values():
+            if not on or marker.image not in MARKERS or marker.opacity <= CLEANED or marker.image in reported:
+                continue
+            mx, my = (marker.box[0] + marker.box[2]) / 2, (marker.box[1] + marker.box[3]) / 2
+            qw, qh = (marker.box[2] - marker.box[0]) / 4, (marker.box[3] - marker.box[1]) / 4
+            for tool, shown in nodes.values():
+                if not shown or tool.order > marker.order or tool.image in MARKERS or not tool.holds(mx, my):
+                    continue
+                if tool.area() > 16 * marker.area():
+                    continue  # the fixture or the wall it lies on, not a tool
+                middle = [(x, y) for x, y in tool.opaque_points(pictures, 2)
+                          if abs(x - mx) <= qw and abs(y - my) <= qh]
+                hidden = _share_on(middle, [marker], pictures) if middle else 0
+                if hidden > SEE_THROUGH:
+                    reported.add(marker.image)
+                    problems.append(f"{name}: {marker.image} hides {hidden:.0%} of {tool.image} under its middle")
+                    break
 
     # Nothing put away dirty.
     covers = COVERS.get(place, {})
