@@ -222,10 +222,13 @@ def hub(ctx, r):
     draw.planks(ctx, 0, 560, W, 208, 40, "#bc8f6a", r)
     skirting(ctx, 566)
     rug(ctx, 512, 680, 360, 60, "#7986cb")
-    for x in (80, 940):  # potted plants
-        draw.rounded_rect(ctx, x - 30, 480, 60, 70, 10)
+    # Potted plants on the floor: the left one low, under the house's kitchen picture
+    # (its bottom edge at y 474), so the picture on the wall does not hide the plant
+    # that stands in front of the wall.
+    for x, top, s in ((80, 512, 0.7), (940, 480, 0.9)):
+        draw.rounded_rect(ctx, x - 30 * s / 0.9, top, 60 * s / 0.9, 550 - top, 10)
         draw.fill_stroke(ctx, "#ff7043", 4)
-        bush(ctx, x, 486, 0.9)
+        bush(ctx, x, top + 6, s)
 
 
 def gym(ctx, r):
