@@ -191,11 +191,13 @@ def map_(ctx, r):
     ctx.curve_to(250, 20, 500, 140, 760, 70)
     ctx.curve_to(900, 40, 980, 80, 1050, 50)
     draw.stroke(ctx, "#4fc3f7", 44)
-    roads = [[(0, 560), (300, 520), (600, 600), (1024, 560)],
+    # The two roads across run clear of the trees' trunks (tree 1 stands on the
+    # grass at y 578, tree 2 at y 378) and of the pond's bank (y 593).
+    roads = [[(0, 600), (300, 610), (650, 650), (1024, 590)],
              [(160, 768), (220, 560), (200, 400), (160, 240)],
              [(520, 768), (560, 560), (600, 420), (640, 200)],
              [(900, 768), (880, 560), (900, 400), (840, 160)],
-             [(160, 420), (420, 380), (700, 400), (1024, 330)]]
+             [(160, 420), (420, 380), (650, 430), (1024, 405)]]
     for rd in roads:
         for width, c in ((50, OUTLINE), (42, "#ffe0b2")):
             ctx.move_to(*rd[0])
