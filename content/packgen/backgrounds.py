@@ -803,25 +803,31 @@ def kitchen(ctx, r):
     window(ctx, 780, 80, 180, 150)
 
 
+# Where the wall meets the floor: just above the tyres' bottoms (rows 475 to 485 in the
+# garage and the car decoration), so the car stands on the floor, not in front of the wall.
+CARWASH_FLOOR = 470
+
+
 def carwash(ctx, r):
-    draw.tiles(ctx, 0, 0, W, 520, 64, "#e3f2fd", "#bbdefb", grout="#90caf9", lw=2)
+    f = CARWASH_FLOOR
+    draw.tiles(ctx, 0, 0, W, f, 64, "#e3f2fd", "#bbdefb", grout="#90caf9", lw=2)
     for x in (60, 964):  # big rolling brushes on the sides
-        draw.rounded_rect(ctx, x - 40, 80, 80, 440, 30)
+        draw.rounded_rect(ctx, x - 40, 80, 80, f - 80, 30)
         draw.fill_stroke(ctx, "#1e88e5", 5)
-        for y in range(100, 520, 24):
+        for y in range(100, f, 24):
             ctx.move_to(x - 38, y)
             ctx.line_to(x + 38, y + 10)
         draw.stroke(ctx, "#90caf9", 4)
-    ctx.rectangle(0, 520, W, H - 520)
+    ctx.rectangle(0, f, W, H - f)
     draw.fill(ctx, "#78909c")
     for x in range(0, W, 120):
-        ctx.rectangle(x, 520, 60, H - 520)
+        ctx.rectangle(x, f, 60, H - f)
     draw.fill(ctx, "#90a4ae", 0.5)
-    ctx.move_to(0, 520)
-    ctx.line_to(W, 520)
+    ctx.move_to(0, f)
+    ctx.line_to(W, f)
     draw.stroke(ctx, "#37474f", 6)
     for _ in range(6):
-        draw.ellipse(ctx, r.uniform(100, 924), r.uniform(620, 740), r.uniform(40, 80), 10)
+        draw.ellipse(ctx, r.uniform(100, 924), r.uniform(f + 100, 740), r.uniform(40, 80), 10)
         draw.fill(ctx, "#b3e5fc", 0.7)
     for k in range(7):  # bubbles
         draw.circle(ctx, 150 + k * 120, 60 + (k % 3) * 30, 14 + (k % 2) * 8)
