@@ -10,6 +10,7 @@
 - what stands in front stays in front: a liquid, foam or grime drawn after a tap
   (the game's order) keeps off the tap's pixels;
 - frames stay on the screen: a panel's opaque pixels all lie inside the screen;
+- a strip's buttons stay on the panel behind them;
 - a target marker drawn over a dropped tool keeps its middle clear, so the tool shows;
 - dirt that is rubbed away as one (a close-up that ends when either of two is gone)
   is drawn only where a rub meets both, so neither is left showing.
@@ -60,6 +61,14 @@ COVERS = {
 ON_SCREEN = {
     "BathRoomDecoration": ("Sink_11.png",),
 }
+# Per place: pictures that lie on a panel behind them (the strips' buttons on theirs)
+# and must stay wholly on it; those scrolled out of the strip's window are not checked.
+ON_PANEL = {
+    "BathRoomDecoration": [(("BathTub-*", "Carpet-*", "Mirror-*", "Shower-*", "Sink-*", "Toilet-*", "Bath_Btn_*"),
+                            ("Sink_11.png",))],
+}
+# The share of such a picture that must lie on the panel (outlines may meet its edge).
+ON_PANEL_SHARE = 0.99
 # Markers that show where to drop a tool: drawn over the tool once it is dropped,
 # so their middle (the middle half of their box) must let the tool show through.
 MARKERS = ("showPoint.png",)
@@ -92,6 +101,7 @@ class Shown:
 
     def __init__(self, node, index, order):
         self.image = node.get("image", "")
+        self.type = node.get("type", "")
         self.order = order
         self.key = (self.image, index)
         self.box = node.get("box", [0, 0, 0, 0])
@@ -250,6 +260,24 @@ def check_place(place, folder, content):
             if off > 0.005:
                 reported.add(s.image)
                 problems.append(f"{name}: {off:.0%} of {s.image} lies off the screen")
+
+    # Buttons wholly on their panels.
+    for patterns, panel_names in ON_PANEL.get(place, []):
+        for name, nodes in shots:
+            panels = [s for s, on in nodes.values() if on and s.image in panel_names]
+            for s, on in nodes.values():
+                if not on or s.image in reported or not any(_matches(s.image, p) for p in patterns):
+                    continue
+                if s.type == "Button":
+                    continue  # a button draws its picture as a sprite of its own, centred in it
+                mx, my = (s.box[0] + s.box[2]) / 2, (s.box[1] + s.box[3]) / 2
+                under = [p for p in panels if p.holds(mx, my)]
+                if not under:
+                    continue  # scrolled out of its strip's window
+                share = _share_on(s.opaque_points(pictures, 2), under, pictures)
+                if share < ON_PANEL_SHARE:
+                    reported.add(s.image)
+                    problems.append(f"{name}: only {share:.0%} of {s.image} lies on its panel")
 
     # A marker over a dropped tool lets the tool show through its middle.
     for name, nodes in shots:

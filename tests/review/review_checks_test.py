@@ -138,6 +138,21 @@ class ReviewChecksTest(unittest.TestCase):
                 p.shot(node("Sink_11.png", box, rotation=90 if box[2] - box[0] > box[3] - box[1] else 0))
                 self.assertEqual(any("off the screen" in s for s in self.problems()), found, self.problems())
 
+    def test_a_button_poking_out_of_its_panel_is_found(self):
+        self.place = "BathRoomDecoration"
+        p = self.play
+        p.picture("Sink_11.png", 200, 400, opaque=(20, 0, 172, 400))
+        p.picture("Sink-1.png", 110, 140)
+        panel = node("Sink_11.png", [852, 344, 1052, 744])
+        for left, found in ((902, False), (930, True), (1200, False)):  # on it; over its edge; scrolled away
+            with self.subTest(left=left):
+                for f in os.listdir(p.shots):
+                    os.remove(os.path.join(p.shots, f))
+                p.count = 0
+                button = {"type": "Button", "image": "Sink-1.png", "box": [872, 354, 1042, 734], "children": []}
+                p.shot(panel, button, node("Sink-1.png", [left, 474, left + 110, 614]))
+                self.assertEqual(any("lies on its panel" in s for s in self.problems()), found, self.problems())
+
     def test_a_marker_hiding_the_tool_dropped_on_it_is_found(self):
         self.place = "BathRoom"
         p = self.play
