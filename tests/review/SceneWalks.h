@@ -14,7 +14,8 @@ using Moment = std::function<void(const std::string& label)>;
 
 // Splash, title screen, map, the House hub, the map again, the club house with its panel unfolded.
 void walkMenus(scrubtest::GameLink& game, const Moment& moment);
-// The bathroom decoration, opened directly, under the banner: every category, two looks of each.
+// The bathroom decoration, opened directly, under the banner: every category and a look of
+// each (and a third look put on unseen, so the room ends with every fitting changed).
 void walkBathRoomDecoration(scrubtest::GameLink& game, const Moment& moment);
 // The car decoration, opened directly, under the banner: both lists, a few bodies and wheels.
 void walkCarDecoration(scrubtest::GameLink& game, const Moment& moment);
