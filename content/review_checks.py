@@ -9,6 +9,9 @@
   cover over it when it finishes, and then the cover hides all of it;
 - what stands in front stays in front: a liquid, foam or grime drawn after a tap
   (the game's order) keeps off the tap's pixels;
+- frames stay on the screen: a panel's opaque pixels all lie inside the screen;
+- a strip's buttons stay on the panel behind them;
+- a target marker drawn over a dropped tool keeps its middle clear, so the tool shows;
 - dirt that is rubbed away as one (a close-up that ends when either of two is gone)
   is drawn only where a rub meets both, so neither is left showing.
 """
@@ -53,6 +56,24 @@ TOGETHER = {
 COVERS = {
     "Kitchen": {"Oven_11.png": "Oven_10.png"},
 }
+# Per place: pictures that must lie wholly on the screen (a frame cut by its edge
+# looks broken).
+ON_SCREEN = {
+    "BathRoomDecoration": ("Sink_11.png",),
+}
+# Per place: pictures that lie on a panel behind them (the strips' buttons on theirs)
+# and must stay wholly on it; those scrolled out of the strip's window are not checked.
+ON_PANEL = {
+    "BathRoomDecoration": [(("BathTub-*", "Carpet-*", "Mirror-*", "Shower-*", "Sink-*", "Toilet-*", "Bath_Btn_*"),
+                            ("Sink_11.png",))],
+}
+# The share of such a picture that must lie on the panel (outlines may meet its edge).
+ON_PANEL_SHARE = 0.99
+# Markers that show where to drop a tool: drawn over the tool once it is dropped,
+# so their middle (the middle half of their box) must let the tool show through.
+MARKERS = ("showPoint.png",)
+# The share of a tool's pixels under a marker's middle that the marker may hide.
+SEE_THROUGH = 0.1
 
 
 def _matches(image, pattern):
@@ -80,6 +101,7 @@ class Shown:
 
     def __init__(self, node, index, order):
         self.image = node.get("image", "")
+        self.type = node.get("type", "")
         self.order = order
         self.key = (self.image, index)
         self.box = node.get("box", [0, 0, 0, 0])
@@ -98,11 +120,14 @@ class Shown:
         cx, cy = (self.box[0] + self.box[2]) / 2, (self.box[1] + self.box[3]) / 2
         t = math.radians(self.rotation)
         c, s = math.cos(t), math.sin(t)
-        span = w * abs(c) + h * abs(s)
-        scale = (self.box[2] - self.box[0]) / span if span else 0
-        if scale <= 0:
+        # The screen's two axes may be scaled apart (the banner shrinks a layer up
+        # and down only): the box says how much along each.
+        span_x, span_y = w * abs(c) + h * abs(s), w * abs(s) + h * abs(c)
+        kx = (self.box[2] - self.box[0]) / span_x if span_x else 0
+        ky = (self.box[3] - self.box[1]) / span_y if span_y else 0
+        if kx <= 0 or ky <= 0:
             return None
-        dx, dy = (x - cx) / scale, (y - cy) / scale
+        dx, dy = (x - cx) / kx, (y - cy) / ky
         # The game turns clockwise: undo it.
         lx, ly = dx * c - dy * s, dx * s + dy * c
         px, py = int(w / 2 + lx), int(h / 2 - ly)
@@ -224,6 +249,55 @@ def check_place(place, folder, content):
                 if inside < ON_ITS_THING:
                     problems.append(f"{name}: only {inside:.0%} of {a} lies where a rub also meets {b}")
             break
+
+    # Frames wholly on the screen.
+    for name, nodes in shots:
+        for s, on in nodes.values():
+            if not on or s.image not in ON_SCREEN.get(place, ()) or s.image in reported:
+                continue
+            points = s.opaque_points(pictures)
+            off = sum(not (0 <= x <= 1024 and 0 <= y <= 768) for x, y in points) / len(points) if points else 0
+            if off > 0.005:
+                reported.add(s.image)
+                problems.append(f"{name}: {off:.0%} of {s.image} lies off the screen")
+
+    # Buttons wholly on their panels.
+    for patterns, panel_names in ON_PANEL.get(place, []):
+        for name, nodes in shots:
+            panels = [s for s, on in nodes.values() if on and s.image in panel_names]
+            for s, on in nodes.values():
+                if not on or s.image in reported or not any(_matches(s.image, p) for p in patterns):
+                    continue
+                if s.type == "Button":
+                    continue  # a button draws its picture as a sprite of its own, centred in it
+                mx, my = (s.box[0] + s.box[2]) / 2, (s.box[1] + s.box[3]) / 2
+                under = [p for p in panels if p.holds(mx, my)]
+                if not under:
+                    continue  # scrolled out of its strip's window
+                share = _share_on(s.opaque_points(pictures, 2), under, pictures)
+                if share < ON_PANEL_SHARE:
+                    reported.add(s.image)
+                    problems.append(f"{name}: only {share:.0%} of {s.image} lies on its panel")
+
+    # A marker over a dropped tool lets the tool show through its middle.
+    for name, nodes in shots:
+        for marker, on in nodes.values():
+            if not on or marker.image not in MARKERS or marker.opacity <= CLEANED or marker.image in reported:
+                continue
+            mx, my = (marker.box[0] + marker.box[2]) / 2, (marker.box[1] + marker.box[3]) / 2
+            qw, qh = (marker.box[2] - marker.box[0]) / 4, (marker.box[3] - marker.box[1]) / 4
+            for tool, shown in nodes.values():
+                if not shown or tool.order > marker.order or tool.image in MARKERS or not tool.holds(mx, my):
+                    continue
+                if tool.area() > 16 * marker.area():
+                    continue  # the fixture or the wall it lies on, not a tool
+                middle = [(x, y) for x, y in tool.opaque_points(pictures, 2)
+                          if abs(x - mx) <= qw and abs(y - my) <= qh]
+                hidden = _share_on(middle, [marker], pictures) if middle else 0
+                if hidden > SEE_THROUGH:
+                    reported.add(marker.image)
+                    problems.append(f"{name}: {marker.image} hides {hidden:.0%} of {tool.image} under its middle")
+                    break
 
     # Nothing put away dirty.
     covers = COVERS.get(place, {})

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Plays every place through and lays the moments a child sees onto one labelled sheet each.
+"""Plays every place through (and walks the menus and decoration scenes) and lays the moments a child sees onto one labelled sheet each.
 
     /usr/bin/python3 content/review_sheet.py --plays build/tests/review/review_plays \\
         --content build/content --out /tmp/review [--only Kitchen,Garage]
@@ -24,9 +24,10 @@ sys.path.insert(0, HERE)
 
 import review_checks  # noqa: E402
 
-# The places with rules of their own, then the table places.
+# The places with rules of their own, then the table places, then the scenes with
+# nothing to clean (walked, a picture at each stop).
 PLACES = ["AiroPlane", "BathRoom", "Kitchen", "Garage", "Gym", "Garden", "PlayGround", "Theater", "Cricket",
-          "BasketBall", "FootBall", "Swiming", "Farm", "BedRoom"]
+          "BasketBall", "FootBall", "Swiming", "Farm", "BedRoom", "Menus", "BathRoomDecoration", "CarDecoration"]
 CELL_W, CELL_H, LABEL_H, COLS, TITLE_H = 320, 240, 34, 5, 40
 
 

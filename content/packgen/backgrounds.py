@@ -191,11 +191,13 @@ def map_(ctx, r):
     ctx.curve_to(250, 20, 500, 140, 760, 70)
     ctx.curve_to(900, 40, 980, 80, 1050, 50)
     draw.stroke(ctx, "#4fc3f7", 44)
-    roads = [[(0, 560), (300, 520), (600, 600), (1024, 560)],
+    # The two roads across run clear of the trees' trunks (tree 1 stands on the
+    # grass at y 578, tree 2 at y 378) and of the pond's bank (y 593).
+    roads = [[(0, 600), (300, 610), (650, 650), (1024, 590)],
              [(160, 768), (220, 560), (200, 400), (160, 240)],
              [(520, 768), (560, 560), (600, 420), (640, 200)],
              [(900, 768), (880, 560), (900, 400), (840, 160)],
-             [(160, 420), (420, 380), (700, 400), (1024, 330)]]
+             [(160, 420), (420, 380), (650, 430), (1024, 405)]]
     for rd in roads:
         for width, c in ((50, OUTLINE), (42, "#ffe0b2")):
             ctx.move_to(*rd[0])
@@ -222,10 +224,13 @@ def hub(ctx, r):
     draw.planks(ctx, 0, 560, W, 208, 40, "#bc8f6a", r)
     skirting(ctx, 566)
     rug(ctx, 512, 680, 360, 60, "#7986cb")
-    for x in (80, 940):  # potted plants
-        draw.rounded_rect(ctx, x - 30, 480, 60, 70, 10)
+    # Potted plants on the floor: the left one low, under the house's kitchen picture
+    # (its bottom edge at y 474), so the picture on the wall does not hide the plant
+    # that stands in front of the wall.
+    for x, top, s in ((80, 512, 0.7), (940, 480, 0.9)):
+        draw.rounded_rect(ctx, x - 30 * s / 0.9, top, 60 * s / 0.9, 550 - top, 10)
         draw.fill_stroke(ctx, "#ff7043", 4)
-        bush(ctx, x, 486, 0.9)
+        bush(ctx, x, top + 6, s)
 
 
 def gym(ctx, r):
@@ -798,25 +803,31 @@ def kitchen(ctx, r):
     window(ctx, 780, 80, 180, 150)
 
 
+# Where the wall meets the floor: just above the tyres' bottoms (rows 475 to 485 in the
+# garage and the car decoration), so the car stands on the floor, not in front of the wall.
+CARWASH_FLOOR = 470
+
+
 def carwash(ctx, r):
-    draw.tiles(ctx, 0, 0, W, 520, 64, "#e3f2fd", "#bbdefb", grout="#90caf9", lw=2)
+    f = CARWASH_FLOOR
+    draw.tiles(ctx, 0, 0, W, f, 64, "#e3f2fd", "#bbdefb", grout="#90caf9", lw=2)
     for x in (60, 964):  # big rolling brushes on the sides
-        draw.rounded_rect(ctx, x - 40, 80, 80, 440, 30)
+        draw.rounded_rect(ctx, x - 40, 80, 80, f - 80, 30)
         draw.fill_stroke(ctx, "#1e88e5", 5)
-        for y in range(100, 520, 24):
+        for y in range(100, f, 24):
             ctx.move_to(x - 38, y)
             ctx.line_to(x + 38, y + 10)
         draw.stroke(ctx, "#90caf9", 4)
-    ctx.rectangle(0, 520, W, H - 520)
+    ctx.rectangle(0, f, W, H - f)
     draw.fill(ctx, "#78909c")
     for x in range(0, W, 120):
-        ctx.rectangle(x, 520, 60, H - 520)
+        ctx.rectangle(x, f, 60, H - f)
     draw.fill(ctx, "#90a4ae", 0.5)
-    ctx.move_to(0, 520)
-    ctx.line_to(W, 520)
+    ctx.move_to(0, f)
+    ctx.line_to(W, f)
     draw.stroke(ctx, "#37474f", 6)
     for _ in range(6):
-        draw.ellipse(ctx, r.uniform(100, 924), r.uniform(620, 740), r.uniform(40, 80), 10)
+        draw.ellipse(ctx, r.uniform(100, 924), r.uniform(f + 100, 740), r.uniform(40, 80), 10)
         draw.fill(ctx, "#b3e5fc", 0.7)
     for k in range(7):  # bubbles
         draw.circle(ctx, 150 + k * 120, 60 + (k % 3) * 30, 14 + (k % 2) * 8)

@@ -80,12 +80,23 @@ def arrow(ctx, w, h, lw):
 
 
 def target(ctx, w, h, lw):
+    """A ring with a clear middle: the bottle dropped on it stays in sight under it
+    (the marker is added after the tools and drawn over them)."""
     cx, cy = w / 2, h / 2
-    for k, c in ((0.46, "#ff5252"), (0.32, "#ffffff"), (0.18, "#ff5252")):
-        draw.circle(ctx, cx, cy, w * k)
-        draw.fill_stroke(ctx, c, lw * 0.8, alpha=0.9)
-    draw.circle(ctx, cx, cy, w * 0.06)
-    draw.fill(ctx, OUTLINE)
+    r = w * 0.4
+    draw.circle(ctx, cx, cy, r)
+    draw.stroke(ctx, OUTLINE, lw * 2.2)
+    draw.circle(ctx, cx, cy, r)
+    draw.stroke(ctx, "#ff5252", lw * 1.2)
+    # four short ticks pointing in at the spot, ending well short of the middle
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        ctx.move_to(cx + dx * r * 1.08, cy + dy * r * 1.08)
+        ctx.line_to(cx + dx * r * 0.72, cy + dy * r * 0.72)
+    draw.stroke(ctx, OUTLINE, lw * 1.6)
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        ctx.move_to(cx + dx * r * 1.04, cy + dy * r * 1.04)
+        ctx.line_to(cx + dx * r * 0.76, cy + dy * r * 0.76)
+    draw.stroke(ctx, draw.WHITE, lw * 0.7)
 
 
 def progress_frame(ctx, w, h, lw):
@@ -110,10 +121,20 @@ def progress_bar(ctx, w, h, lw):
     draw.fill(ctx, draw.WHITE, 0.35)
 
 
+# Where the panel's frame stands across its picture (0 = left edge, 1 = right edge).
+# The bathroom decoration shows the picture twice: upright with its middle 72 points
+# from the screen's right edge, and turned a quarter clockwise and stretched 1.2 times
+# across with its middle 100 points under the top, so the frame keeps to the left of
+# the middle by 80 and to the right by 72 of the picture's 200: upright it ends at the
+# screen's edge, turned it ends at the top; both frame the strip they stand behind.
+PANEL_ACROSS = (0.1, 0.86)
+
+
 def panel(ctx, w, h, lw):
-    draw.rounded_rect(ctx, lw, lw, w - 2 * lw, h - 2 * lw, 30)
+    x0, x1 = w * PANEL_ACROSS[0], w * PANEL_ACROSS[1]
+    draw.rounded_rect(ctx, x0 + lw, lw, x1 - x0 - 2 * lw, h - 2 * lw, 26)
     draw.fill_stroke(ctx, "#fff8e1", lw, alpha=0.92)
-    draw.rounded_rect(ctx, 3 * lw, 3 * lw, w - 6 * lw, h - 6 * lw, 22)
+    draw.rounded_rect(ctx, x0 + 3 * lw, 3 * lw, x1 - x0 - 6 * lw, h - 6 * lw, 18)
     ctx.set_dash([10, 8])
     draw.stroke(ctx, "#ffb74d", lw * 0.6)
     ctx.set_dash([])

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/review/SceneWalks.h"
 #include "tests/support/GameProcess.h"
 #include "tests/venues/cleaning/PlacePlayers.h"
 #include "tests/venues/cleaning/SceneDumpReader.h"
@@ -72,16 +73,20 @@ public:
         game_.readLineStartingWith("dump ");
     }
     int taken() const { return count_; }
+    // Pictures at the stops asked for only, not after every change.
+    void onlyWhenAsked() { onlyAsked_ = true; }
 
 private:
     void seen(const std::string& line) {
         if (line.rfind("dump ", 0) != 0) return;
         venuetest::SceneDump d = venuetest::readSceneDump(line);
-        if (!d.ok || d.scene != scene_) return;
+        if (!d.ok || (!scene_.empty() && d.scene != scene_)) return;
+        if (onlyAsked_ && forced_.empty()) return;
         Shown shown;
         collectShown(d.tree, shown);
         if (forced_.empty() && count_ > 0 && shown == last_) return;
-        const std::string label = !forced_.empty() ? forced_ : count_ == 0 ? "as built" : changes(last_, shown);
+        std::string label = !forced_.empty() ? forced_ : count_ == 0 ? "as built" : changes(last_, shown);
+        if (scene_.empty()) label = d.scene + ": " + label;
         forced_.clear();
         char name[32];
         std::snprintf(name, sizeof name, "%03d", count_++);
@@ -96,12 +101,16 @@ private:
     std::ofstream index_;
     Shown last_;
     int count_ = 0;
+    bool onlyAsked_ = false;
 };
 
-// A place and how to play it.
+// A place and how to play it; the scenes that have nothing to clean are walked,
+// with a picture at each stop only (`scene` "" takes pictures of any scene).
 struct Place {
     std::string name;
     std::function<void(scrubtest::GameLink&, const venuetest::PlayHooks&)> play;
+    std::function<void(scrubtest::GameLink&, const reviewwalks::Moment&)> walk = {};
+    std::string scene = name;
 };
 void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
 
@@ -112,6 +121,9 @@ std::vector<Place> places() {
         {"Kitchen", venuetest::playKitchen},
         {"Garage", venuetest::playGarage},
     };
+    all.push_back({"Menus", {}, reviewwalks::walkMenus, ""});
+    all.push_back({"BathRoomDecoration", {}, reviewwalks::walkBathRoomDecoration});
+    all.push_back({"CarDecoration", {}, reviewwalks::walkCarDecoration});
     for (const venuetest::TablePlace& t : venuetest::tablePlaces())
         all.push_back({t.name, [&t](scrubtest::GameLink& game, const venuetest::PlayHooks& hooks) {
                            venuetest::playTablePlace(game, t, hooks);
@@ -126,10 +138,18 @@ TEST_P(Review, Play) {
     const std::string scratch = scrubtest::GameProcess::scratchDir();
     {
         scrubtest::GameProcess game({"--store", scratch + "/store"});
-        Photographer camera(game, place.name, gOut + "/" + place.name);
-        venuetest::PlayHooks hooks;
-        hooks.beforeLeaving = [&] { camera.takeAnyway("at the end"); };
-        place.play(game, hooks);
+        Photographer camera(game, place.scene, gOut + "/" + place.name);
+        if (place.walk) {
+            camera.onlyWhenAsked();
+            place.walk(game, [&](const std::string& label) { camera.takeAnyway(label); });
+            // The last picture is written before the game is told to end.
+            game.send("echo walked");
+            game.readLineStartingWith("echo walked");
+        } else {
+            venuetest::PlayHooks hooks;
+            hooks.beforeLeaving = [&] { camera.takeAnyway("at the end"); };
+            place.play(game, hooks);
+        }
         EXPECT_GT(camera.taken(), 2) << "hardly any pictures of " << place.name;
     }
     std::filesystem::remove_all(scratch);

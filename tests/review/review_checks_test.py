@@ -124,6 +124,55 @@ class ReviewChecksTest(unittest.TestCase):
                        node("Oven_10.png", [c - w / 2, 50 - w / 2, c + w / 2, 50 + w / 2]))
                 self.assertEqual(any("covers only" in s for s in self.problems()), found)
 
+    def test_a_frame_off_the_screen_is_found(self):
+        self.place = "BathRoomDecoration"
+        p = self.play
+        p.picture("Sink_11.png", 200, 400, opaque=(20, 0, 172, 400))  # clear on both sides
+        for box, found in (([852, 344, 1052, 744], False),    # its frame ends at the edge
+                           ([900, 344, 1100, 744], True),     # cut by the right edge
+                           ([462, 568, 862, 808], True)):     # turned, cut by the top
+            with self.subTest(box=box):
+                for f in os.listdir(p.shots):
+                    os.remove(os.path.join(p.shots, f))
+                p.count = 0
+                p.shot(node("Sink_11.png", box, rotation=90 if box[2] - box[0] > box[3] - box[1] else 0))
+                self.assertEqual(any("off the screen" in s for s in self.problems()), found, self.problems())
+
+    def test_a_button_poking_out_of_its_panel_is_found(self):
+        self.place = "BathRoomDecoration"
+        p = self.play
+        p.picture("Sink_11.png", 200, 400, opaque=(20, 0, 172, 400))
+        p.picture("Sink-1.png", 110, 140)
+        panel = node("Sink_11.png", [852, 344, 1052, 744])
+        for left, found in ((902, False), (930, True), (1200, False)):  # on it; over its edge; scrolled away
+            with self.subTest(left=left):
+                for f in os.listdir(p.shots):
+                    os.remove(os.path.join(p.shots, f))
+                p.count = 0
+                button = {"type": "Button", "image": "Sink-1.png", "box": [872, 354, 1042, 734], "children": []}
+                p.shot(panel, button, node("Sink-1.png", [left, 474, left + 110, 614]))
+                self.assertEqual(any("lies on its panel" in s for s in self.problems()), found, self.problems())
+
+    def test_a_marker_hiding_the_tool_dropped_on_it_is_found(self):
+        self.place = "BathRoom"
+        p = self.play
+        p.picture("Tool_BathRoom_6.png", 100, 60)
+        tool = node("Tool_BathRoom_6.png", [0, 0, 100, 60])
+        for opaque, found in (((0, 0, 80, 80), True), ((0, 0, 80, 8), False)):  # a disc; a rim only
+            with self.subTest(opaque=opaque):
+                p.picture("showPoint.png", 80, 80, opaque=opaque)
+                for f in os.listdir(p.shots):
+                    os.remove(os.path.join(p.shots, f))
+                p.count = 0
+                p.shot(tool, node("showPoint.png", [10, -10, 90, 70]))
+                self.assertEqual(any("hides" in s for s in self.problems()), found, self.problems())
+        # Drawn under the tool it hides nothing.
+        p.picture("showPoint.png", 80, 80)
+        for f in os.listdir(p.shots):
+            os.remove(os.path.join(p.shots, f))
+        p.shot(node("showPoint.png", [10, -10, 90, 70]), tool)
+        self.assertEqual(self.problems(), [])
+
 
 if __name__ == "__main__":
     unittest.main()
