@@ -44,6 +44,11 @@ void writeWav(const fs::path& path, float seconds) {
 class SdlAudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // SDL_mixer marks a paused channel with SDL's tick count, which reads 0 in
+        // the first millisecond after SDL starts: a channel paused that soon reads
+        // as never paused. The clock starts here, two milliseconds before any sound.
+        SDL_InitSubSystem(SDL_INIT_TIMER);
+        SDL_Delay(2);
         folder_ = fs::temp_directory_path() / ("scrub-audio-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
         writeWav(folder_ / "tune.wav", 2.0f);
@@ -56,6 +61,7 @@ protected:
         });
     }
     void TearDown() override {
+        SDL_QuitSubSystem(SDL_INIT_TIMER);
         eng::setLogSink(nullptr);
         eng::FileUtils::getInstance().setContentRoot(previousRoot_);
         fs::remove_all(folder_);

@@ -230,6 +230,15 @@
     window.addEventListener(type, unlockAudio, { capture: true, passive: true });
   });
 
+  // ---- no pinch zoom, no scrolling: the game's listeners are on window, where the
+  // browser makes touch listeners passive, so touch-action alone does not stop a
+  // quick two-finger stroke from zooming the page; this one may cancel it.
+  ['touchstart', 'touchmove'].forEach(function (type) {
+    document.addEventListener(type, function (e) {
+      if (e.cancelable) e.preventDefault();
+    }, { passive: false });
+  });
+
   // ---- offline: once the game shows, the worker keeps page, game and pack.
   function registerWorker() {
     if (!('serviceWorker' in navigator)) return;
