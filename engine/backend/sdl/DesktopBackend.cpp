@@ -9,7 +9,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -283,63 +282,15 @@ void DesktopBackend::leaveBackground() {
 }
 
 void DesktopBackend::deliver(const InputEvent& event) {
-    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-    bool modal = overlay_ && overlay_->isModal();
-    if (!event.isTouch()) {
-        if (event.type == InputEvent::Type::KeyReleased && event.key == KeyCode::Back && overlay_ &&
-            overlay_->backKey())
-            return;
-        if (modal) return;
-        if (event.type == InputEvent::Type::KeyPressed) dispatcher.keyPressed(event.key);
-        else dispatcher.keyReleased(event.key);
-        return;
-    }
-    Vec2 at = windowToScene(event.pixel);
-    if (event.type == InputEvent::Type::TouchBegan) {
-        if (touches_.count(event.id)) return;
-        // A press on a bar touches nothing, to its release.
+    Vec2 at;
+    bool onPicture = false;
+    if (event.isTouch()) {
+        at = windowToScene(event.pixel);
         SDL_Rect frame = frameRect();
         SDL_Point p{int(std::floor(event.pixel.x)), int(std::floor(event.pixel.y))};
-        if (!SDL_PointInRect(&p, &frame)) return;
-        bool toOverlay = false;
-        if (overlay_) {
-            bool took = overlay_->touch(event.type, event.id, at);
-            toOverlay = took || modal;
-        }
-        touches_[event.id] = HeldTouch{toOverlay ? Owner::Overlay : Owner::Game, at};
-        if (!toOverlay) dispatcher.touchBegan(event.id, at);
-        return;
+        onPicture = SDL_PointInRect(&p, &frame);
     }
-    auto it = touches_.find(event.id);
-    if (it == touches_.end()) return;
-    // A finger that slides onto a bar holds at the picture's edge.
-    Size design = Director::getInstance()->getWinSize();
-    at = Vec2(std::clamp(at.x, 0.0f, design.width), std::clamp(at.y, 0.0f, design.height));
-    it->second.at = at;
-    Owner owner = it->second.owner;
-    bool over = event.type == InputEvent::Type::TouchEnded || event.type == InputEvent::Type::TouchCancelled;
-    if (over) touches_.erase(it);
-    if (owner == Owner::Overlay) {
-        if (overlay_) overlay_->touch(event.type, event.id, at);
-        return;
-    }
-    switch (event.type) {
-    case InputEvent::Type::TouchMoved: dispatcher.touchMoved(event.id, at); break;
-    case InputEvent::Type::TouchEnded: dispatcher.touchEnded(event.id, at); break;
-    default: dispatcher.touchCancelled(event.id, at); break;
-    }
-}
-
-void DesktopBackend::cancelGameTouches() {
-    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        if (it->second.owner == Owner::Game) {
-            dispatcher.touchCancelled(it->first, it->second.at);
-            it = touches_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    input_.deliver(event, overlay_, at, onPicture);
 }
 
 bool DesktopBackend::frame() {
@@ -353,7 +304,7 @@ bool DesktopBackend::frame() {
         SDL_WaitEventTimeout(nullptr, 100);
         return true;
     }
-    if (overlay_ && overlay_->isModal()) cancelGameTouches();
+    if (overlay_ && overlay_->isModal()) input_.cancelGameTouches();
     std::vector<InputEvent> input;
     input.swap(pending_);
     director->mainLoop(kFrameTime, [this, &input] {

@@ -26,7 +26,6 @@
 // the game held when it became modal is cancelled.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@
 #include <SDL.h>
 
 #include "engine/draw/DesktopOverlay.h"
+#include "engine/draw/OverlayInput.h"
 #include "engine/backend/sdl/InputMapper.h"
 #include "engine/backend/sdl/WindowRenderer.h"
 #include "engine/director/Director.h"
@@ -105,7 +105,6 @@ private:
     void enterBackground();
     void leaveBackground();
     void deliver(const InputEvent& event);
-    void cancelGameTouches();
     void draw();
     // This frame's fingerprint, drawn (`draw`) or only walked.
     uint64_t walkFrame(bool draw);
@@ -134,12 +133,7 @@ private:
     DesktopOverlay* overlay_ = nullptr;
     InputMapper mapper_;
     std::vector<InputEvent> pending_;
-    enum class Owner { Game, Overlay };
-    struct HeldTouch {
-        Owner owner;
-        Vec2 at;  // last scene point
-    };
-    std::map<int, HeldTouch> touches_;
+    OverlayInput input_;  // who holds each finger: the overlay or the game
     bool background_ = false;
     bool quit_ = false;
     bool resizing_ = false;

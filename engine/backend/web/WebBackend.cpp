@@ -217,7 +217,7 @@ void WebBackend::frame() {
     followViewport();
     Director* director = Director::getInstance();
     if (!director->isEndRequested() && !background_ && director->isAnimating()) {
-        if (overlay_ && overlay_->isModal()) cancelGameTouches();
+        if (overlay_ && overlay_->isModal()) input_.cancelGameTouches();
         std::vector<InputEvent> input;
         input.swap(pending_);
         director->mainLoop(kFrameTime, [this, &input] {
@@ -237,61 +237,9 @@ void WebBackend::frame() {
 }
 
 void WebBackend::deliver(const InputEvent& event) {
-    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-    bool modal = overlay_ && overlay_->isModal();
-    if (!event.isTouch()) {
-        if (event.type == InputEvent::Type::KeyReleased && event.key == KeyCode::Back && overlay_ &&
-            overlay_->backKey())
-            return;
-        if (modal) return;
-        if (event.type == InputEvent::Type::KeyPressed) dispatcher.keyPressed(event.key);
-        else dispatcher.keyReleased(event.key);
-        return;
-    }
-    Size design = Director::getInstance()->getWinSize();
-    Vec2 at = outputToDesign(frame_, design, event.pixel);
-    if (event.type == InputEvent::Type::TouchBegan) {
-        if (touches_.count(event.id)) return;
-        // A touch on a bar touches nothing, to its end.
-        if (!frame_.contains(event.pixel)) return;
-        bool toOverlay = false;
-        if (overlay_) {
-            bool took = overlay_->touch(event.type, event.id, at);
-            toOverlay = took || modal;
-        }
-        touches_[event.id] = HeldTouch{toOverlay ? Owner::Overlay : Owner::Game, at};
-        if (!toOverlay) dispatcher.touchBegan(event.id, at);
-        return;
-    }
-    auto it = touches_.find(event.id);
-    if (it == touches_.end()) return;
-    // A finger that slides onto a bar holds at the picture's edge.
-    at = Vec2(std::clamp(at.x, 0.0f, design.width), std::clamp(at.y, 0.0f, design.height));
-    it->second.at = at;
-    Owner owner = it->second.owner;
-    bool over = event.type == InputEvent::Type::TouchEnded || event.type == InputEvent::Type::TouchCancelled;
-    if (over) touches_.erase(it);
-    if (owner == Owner::Overlay) {
-        if (overlay_) overlay_->touch(event.type, event.id, at);
-        return;
-    }
-    switch (event.type) {
-    case InputEvent::Type::TouchMoved: dispatcher.touchMoved(event.id, at); break;
-    case InputEvent::Type::TouchEnded: dispatcher.touchEnded(event.id, at); break;
-    default: dispatcher.touchCancelled(event.id, at); break;
-    }
-}
-
-void WebBackend::cancelGameTouches() {
-    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        if (it->second.owner == Owner::Game) {
-            dispatcher.touchCancelled(it->first, it->second.at);
-            it = touches_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    Vec2 at;
+    if (event.isTouch()) at = outputToDesign(frame_, Director::getInstance()->getWinSize(), event.pixel);
+    input_.deliver(event, overlay_, at, event.isTouch() && frame_.contains(event.pixel));
 }
 
 uint64_t WebBackend::walkFrame(bool draw) {

@@ -22,12 +22,12 @@
 // first, as in the desktop window.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/draw/DesktopOverlay.h"
+#include "engine/draw/OverlayInput.h"
 #include "engine/backend/web/PixelRenderer.h"
 #include "engine/director/Director.h"
 #include "engine/input/FirstFinger.h"
@@ -66,7 +66,6 @@ public:
 private:
     void frame();
     void deliver(const InputEvent& event);
-    void cancelGameTouches();
     void followViewport();
     uint64_t walkFrame(bool draw);
     void draw();
@@ -83,12 +82,7 @@ private:
     DesktopOverlay* overlay_ = nullptr;
     FirstFinger finger_;
     std::vector<InputEvent> pending_;
-    enum class Owner { Game, Overlay };
-    struct HeldTouch {
-        Owner owner;
-        Vec2 at;
-    };
-    std::map<int, HeldTouch> touches_;
+    OverlayInput input_;  // who holds each finger: the overlay or the game
     int viewportW_ = 0, viewportH_ = 0;
     PixelRect frame_;  // the picture in the viewport, CSS pixels
     bool background_ = false;
