@@ -22,6 +22,12 @@ describe('a place played to its end by touch', { skip }, () => {
     const steps = await gardenSteps();
     const game = await fx.openGame({ until: null });
     await game.waitForLine('scene SplashScreen', { timeoutMs: 30_000 });
+    // The browser allows no sound before a gesture: the music is asked for, not heard.
+    const audio = () => game.page.evaluate(() => Module.scrubAudio.state());
+    await game.waitForLine('scene MainScreen', { timeoutMs: 10_000 });
+    const silent = await audio();
+    assert.equal(silent.musicHeard, false, 'music heard before any touch');
+    assert.equal(silent.effectsPlayed, 0, 'effects played before any touch');
     const at = {};
     await playInPage(game, steps, {
       async onMark(mark) {
@@ -44,6 +50,12 @@ describe('a place played to its end by touch', { skip }, () => {
       const [x, y] = began[i].replace(kTouchBegan, '').split(',').map(Number);
       assert.ok(Math.abs(x - s.down[0]) <= 1 && Math.abs(y - s.down[1]) <= 1, `touch ${i} aimed at ${s.down}, began at ${x}, ${y}`);
     });
+    // From the first touch on, the music loops and the taps are heard.
+    const heard = await audio();
+    assert.equal(heard.running, true, 'the page\'s sound runs after the first touch');
+    assert.equal(heard.music, 'kids_game_bgm.mp3');
+    assert.equal(heard.musicHeard, true, 'the music is heard after the first touch');
+    assert.ok(heard.effectsPlayed > 0, 'no effect was heard in a whole play');
     game.assertNoFaults();
   });
 });
