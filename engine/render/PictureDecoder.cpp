@@ -422,8 +422,12 @@ bool PictureDecoder::decodeSome(void* pixels, int pitch, double milliseconds, bo
     }
     used_ = true;
     using Clock = std::chrono::steady_clock;
-    const auto deadline = milliseconds > 1e9 ? Clock::time_point::max()
-                                             : Clock::now() + std::chrono::microseconds(long(milliseconds * 1000));
+    // A time of a quarter of an hour or more is no limit. The microseconds are
+    // counted in 64 bits: a long has 32 in the browser's build, where a large
+    // time overflowed it and every picture came in a row at a time.
+    const auto deadline = milliseconds >= 1e6
+                              ? Clock::time_point::max()
+                              : Clock::now() + std::chrono::microseconds(static_cast<long long>(milliseconds * 1000));
     auto* rows = static_cast<unsigned char*>(pixels);
     if (png_) {
         if (png_->atOnce && !libpngOnly_) {
