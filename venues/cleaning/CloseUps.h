@@ -29,16 +29,35 @@ class Node;
 }
 
 // One sprite of a close-up, as data: the member of the view's own struct that
-// keeps it, its picture, where it stands from the centre, its z, and whether it
-// starts see-through. Every close-up sprite waits at scale 0 until its view opens.
+// keeps it, its picture, where it stands, its z, and whether it starts
+// see-through. `at` is measured from the centre, or for a composition point from
+// the corner of the 1024 x 768 composition centred in the visible area; `then`
+// is added after, for a sprite placed beside another (a drip at its faucet's
+// mouth). A close-up sprite waits at scale 0 until its view opens, unless it is
+// a zone that stays shown (and is tapped, invisible, in the room).
 template <class View>
 struct ViewSprite {
+    enum From { Centre, Composition };
     eng::Sprite* View::*slot;
     const char* picture;
-    eng::Vec2 fromCentre{};
+    eng::Vec2 at{};
     int z = 0;
     bool clear = false;
+    From from = Centre;
+    eng::Vec2 then{};
+    float rotation = 0;
+    bool shown = false;
 };
+
+// Where the sprite stands, from the centre of the visible area. A composition
+// point takes the same sums as the places' base(x, y).
+template <class View>
+eng::Vec2 viewSpriteAt(const ViewSprite<View>& s, eng::Vec2 centre) {
+    const eng::Vec2 at = s.from == ViewSprite<View>::Composition
+                             ? eng::Vec2{centre.x - 512 + s.at.x, centre.y - 384 + s.at.y}
+                             : centre + s.at;
+    return at + s.then;
+}
 
 // Adds the view's sprites to `layer` in the table's order (that is their
 // drawing order among equal z) and keeps each in its member of `view`.
@@ -46,10 +65,11 @@ template <class View>
 void addViewSprites(eng::Node* layer, View& view, std::span<const ViewSprite<View>> sprites, eng::Vec2 centre) {
     for (const ViewSprite<View>& s : sprites) {
         eng::Sprite* sprite = eng::Sprite::create(s.picture);
-        sprite->setPosition(centre + s.fromCentre);
+        sprite->setPosition(viewSpriteAt(s, centre));
         layer->addChild(sprite, s.z);
-        sprite->setScale(0);
+        if (!s.shown) sprite->setScale(0);
         if (s.clear) sprite->setOpacity(0);
+        if (s.rotation != 0) sprite->setRotation(s.rotation);
         view.*s.slot = sprite;
     }
 }

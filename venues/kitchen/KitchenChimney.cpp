@@ -16,15 +16,24 @@ namespace {
 
 void blinkForever(eng::Sprite* s) { s->runAction(eng::RepeatForever::create(eng::Blink::create(1, 1))); }
 
+using ChimneySprite = ViewSprite<Kitchen::Chimney>;
+using C = Kitchen::Chimney;
+constexpr ChimneySprite::From kComposition = ChimneySprite::Composition;
+// The zone stays shown, invisible, over the room's hood; the wires and their
+// sockets follow from their own lists.
+const ChimneySprite kChimneySprites[] = {
+    {.slot = &C::zone, .picture = "FakeSink.png", .at = kChimneyZoneAt, .z = 1, .clear = true,
+     .from = kComposition, .shown = true},
+    {.slot = &C::hood, .picture = "Chimney_2.png", .z = 10, .rotation = 180},
+    {.slot = &C::fuseBox, .picture = "Chimney_7.png", .at = kFuseBoxAt, .z = 11, .from = kComposition},
+    {.slot = &C::plugBoard, .picture = "Chimney_8.png", .at = kPlugBoardAt, .z = 11,
+     .from = kComposition},
+};
+
 } // namespace
 
 void Kitchen::buildChimney() {
-    chimney_.zone = add("FakeSink.png", base(kChimneyZoneAt.x, kChimneyZoneAt.y), 1);
-    chimney_.zone->setOpacity(0);
-    chimney_.hood = addHidden("Chimney_2.png", centre(), 10);
-    chimney_.hood->setRotation(180);
-    chimney_.fuseBox = addHidden("Chimney_7.png", base(kFuseBoxAt.x, kFuseBoxAt.y), 11);
-    chimney_.plugBoard = addHidden("Chimney_8.png", base(kPlugBoardAt.x, kPlugBoardAt.y), 11);
+    addViewSprites<Chimney>(this, chimney_, kChimneySprites, centre());
     for (size_t k = 0; k < chimney_.wires.size(); ++k) {
         chimney_.wires[k] = addHidden(kWirePictures[k], base(kWiresWaitAt.x, kWiresWaitAt.y), 11);
         chimney_.wires[k]->setTag(kWireStartTags[k]);

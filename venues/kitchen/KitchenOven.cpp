@@ -14,25 +14,31 @@
 using namespace kitchen;
 using namespace roomsteps;
 
-void Kitchen::buildOven() {
-    const eng::Vec2 c = centre(), pot = base(kPotAt.x, kPotAt.y);
-    // Invisible whatever its picture shows.
-    oven_.zone = add("OvenDemo.png", base(kOvenZoneAt.x, kOvenZoneAt.y));
-    oven_.zone->setOpacity(0);
-    oven_.body = addHidden("Oven_1.png", c, 2);
-    oven_.window = addHidden("Oven_2.png", c, 2);
-    oven_.pot = addHidden("Oven_12.png", pot, 2);
-    oven_.burntTray = addHidden("Oven_3.png", c + kBurntTrayFromCentre, 2);
-    oven_.lid = addHidden("Oven_7.png", pot + kLidFromPot, 3);
-    oven_.tray = addHidden("Oven_4.png", pot, 20);
-    oven_.traySocket = addHidden("Oven_4.png", c + kBurntTrayFromCentre, 2);
-    oven_.grease = addHidden("Oven_11.png", c + kOvenGreaseFromCentre, 3);
-    oven_.steamBox = addHidden("CloseNormal.png", pot, 3);
-    oven_.steamBox->setOpacity(0);
-    oven_.steamer = addHidden("Oven_6.png", pot, 24);
-    oven_.steamHead = addHidden("Oven_5.png", base(kSteamHeadAt.x, kSteamHeadAt.y), 23);
-    oven_.shine = addHidden("Oven_10.png", c + kOvenGreaseFromCentre, 23);
-}
+namespace {
+using OvenSprite = ViewSprite<Kitchen::Oven>;
+using O = Kitchen::Oven;
+constexpr OvenSprite::From kComposition = OvenSprite::Composition;
+// The pot, the tray, the steamer and its box all wait where the pot stands; the
+// zone is invisible whatever its picture shows, and stays shown.
+const OvenSprite kOvenSprites[] = {
+    {.slot = &O::zone, .picture = "OvenDemo.png", .at = kOvenZoneAt, .clear = true, .from = kComposition,
+     .shown = true},
+    {.slot = &O::body, .picture = "Oven_1.png", .z = 2},
+    {.slot = &O::window, .picture = "Oven_2.png", .z = 2},
+    {.slot = &O::pot, .picture = "Oven_12.png", .at = kPotAt, .z = 2, .from = kComposition},
+    {.slot = &O::burntTray, .picture = "Oven_3.png", .at = kBurntTrayFromCentre, .z = 2},
+    {.slot = &O::lid, .picture = "Oven_7.png", .at = kPotAt, .z = 3, .from = kComposition, .then = kLidFromPot},
+    {.slot = &O::tray, .picture = "Oven_4.png", .at = kPotAt, .z = 20, .from = kComposition},
+    {.slot = &O::traySocket, .picture = "Oven_4.png", .at = kBurntTrayFromCentre, .z = 2},
+    {.slot = &O::grease, .picture = "Oven_11.png", .at = kOvenGreaseFromCentre, .z = 3},
+    {.slot = &O::steamBox, .picture = "CloseNormal.png", .at = kPotAt, .z = 3, .clear = true, .from = kComposition},
+    {.slot = &O::steamer, .picture = "Oven_6.png", .at = kPotAt, .z = 24, .from = kComposition},
+    {.slot = &O::steamHead, .picture = "Oven_5.png", .at = kSteamHeadAt, .z = 23, .from = kComposition},
+    {.slot = &O::shine, .picture = "Oven_10.png", .at = kOvenGreaseFromCentre, .z = 23},
+};
+} // namespace
+
+void Kitchen::buildOven() { addViewSprites<Oven>(this, oven_, kOvenSprites, centre()); }
 
 // Finger-down, after the zone: the pot, the tray, the steamer. Once the grease
 // is gone the oven is finished: its tray and steamer stay as they are for the

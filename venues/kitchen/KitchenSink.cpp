@@ -12,24 +12,33 @@
 using namespace kitchen;
 using namespace roomsteps;
 
-void Kitchen::buildSink() {
-    sink_.zone = add("FakeSink.png", base(kSinkZoneAt.x, kSinkZoneAt.y), 1);
-    sink_.zone->setOpacity(0);
-    sink_.basin = addHidden("SinkKitchen_1.png", centre() + kBasinFromCentre, 1);
-    sink_.basin->setRotation(180);
-    sink_.water = addHidden("SinkKitchen_3.png", base(kWaterAt.x, kWaterAt.y), 10);
-    sink_.water->setRotation(180);
-    sink_.grime = addHidden("SinkKitchen_4.png", base(kGrimeAt.x, kGrimeAt.y), 10);
-    sink_.oldFaucet = addHidden("SinkKitchen_6.png", base(kOldFaucetAt.x, kOldFaucetAt.y), 10);
-    sink_.oldFaucet->setRotation(90);
-    sink_.newFaucet = addHidden("SinkKitchen_8.png", base(kNewFaucetAt.x, kNewFaucetAt.y), 10);
-    sink_.newFaucet->setRotation(90);
-    sink_.valve = addHidden("SinkKitchen_5.png", base(kValveAt.x, kValveAt.y), 10);
-    sink_.dishes = addHidden("SinkKitchen_9.png", base(kDishesAt.x, kDishesAt.y), 11);
-    sink_.drip = addHidden("SinkKitchen_7.png", sink_.oldFaucet->getPosition() + kDripFromFaucet, 11);
-    sink_.tapBox = addHidden("CloseNormal.png", base(kTapBoxAt.x, kTapBoxAt.y), 12);
-    sink_.tapBox->setOpacity(0);
-}
+namespace {
+using SinkSprite = ViewSprite<Kitchen::Sink>;
+using S = Kitchen::Sink;
+constexpr SinkSprite::From kComposition = SinkSprite::Composition;
+// The zone stays shown, invisible, over the room's sink; the rest waits for the view.
+const SinkSprite kSinkSprites[] = {
+    {.slot = &S::zone, .picture = "FakeSink.png", .at = kSinkZoneAt, .z = 1, .clear = true,
+     .from = kComposition, .shown = true},
+    {.slot = &S::basin, .picture = "SinkKitchen_1.png", .at = kBasinFromCentre, .z = 1, .rotation = 180},
+    {.slot = &S::water, .picture = "SinkKitchen_3.png", .at = kWaterAt, .z = 10, .from = kComposition,
+     .rotation = 180},
+    {.slot = &S::grime, .picture = "SinkKitchen_4.png", .at = kGrimeAt, .z = 10, .from = kComposition},
+    {.slot = &S::oldFaucet, .picture = "SinkKitchen_6.png", .at = kOldFaucetAt, .z = 10,
+     .from = kComposition, .rotation = 90},
+    {.slot = &S::newFaucet, .picture = "SinkKitchen_8.png", .at = kNewFaucetAt, .z = 10,
+     .from = kComposition, .rotation = 90},
+    {.slot = &S::valve, .picture = "SinkKitchen_5.png", .at = kValveAt, .z = 10, .from = kComposition},
+    {.slot = &S::dishes, .picture = "SinkKitchen_9.png", .at = kDishesAt, .z = 11, .from = kComposition},
+    // The drip hangs at the old faucet's mouth.
+    {.slot = &S::drip, .picture = "SinkKitchen_7.png", .at = kOldFaucetAt, .z = 11, .from = kComposition,
+     .then = kDripFromFaucet},
+    {.slot = &S::tapBox, .picture = "CloseNormal.png", .at = kTapBoxAt, .z = 12, .clear = true,
+     .from = kComposition},
+};
+} // namespace
+
+void Kitchen::buildSink() { addViewSprites<Sink>(this, sink_, kSinkSprites, centre()); }
 
 // Finger-down, after the zone: the valve, the tap box and the new faucet, in that order.
 void Kitchen::pickSinkTools(eng::Vec2 at) {
