@@ -33,9 +33,8 @@ const ViewSprite<Tub> kTubSprites[] = {
 
 void BathRoom::buildTub() { addViewSprites<Tub>(this, tub_, kTubSprites, centre()); }
 
-// The fixture, the two tools and the two second markers, in that order.
+// After its fixture: the two tools and the two second markers, in that order.
 void BathRoom::pickTub(eng::Vec2 at) {
-    closeUps_.tap(kTubView, at);
     if (touches(tub_.bottle, at) && tub_.bottle->getTag() != 1) {
         eng::Sprite* marker = room_.marker;
         marker->setLocalZOrder(42);

@@ -87,12 +87,24 @@ struct CloseUpView {
     std::vector<int> holds{};
     std::function<void(int code, eng::Vec2 at)> drag{};
     std::function<void(int code)> lift{};
+    // Tools a finger-down tries in a second pass, after the room's own tools.
+    std::function<void(eng::Vec2 at)> pickLate{};
+};
+
+// One test of a finger-down: a view's door, its tools or its second pass, or the
+// room's own tools. A room whose tools and views overlap plays them in its own
+// order, written as a list of these; a later hit decides what the finger holds.
+struct PressStep {
+    enum What { Door, Tools, LateTools, RoomTools };
+    What what;
+    size_t view = 0;
 };
 
 class CloseUps {
 public:
     CloseUps() = default;
-    CloseUps(std::function<bool()> firstGate, std::vector<CloseUpView> views);
+    // Without an order a finger-down tries each view's door, then its tools, view by view.
+    CloseUps(std::function<bool()> firstGate, std::vector<CloseUpView> views, std::vector<PressStep> order = {});
 
     size_t size() const { return views_.size(); }
     const CloseUpView& view(size_t i) const { return views_.at(i); }
@@ -101,8 +113,9 @@ public:
     // Opens view i when `at` (in the room layer's space) touches its fixture and
     // it may open; true if it did.
     bool tap(size_t i, eng::Vec2 at) const;
-    // A finger-down on the views, in the table's order: each view's door, then its tools.
-    void press(eng::Vec2 at) const;
+    // A finger-down on the views, in the table's order; `roomTools` is what the
+    // order's RoomTools step tries.
+    void press(eng::Vec2 at, const std::function<void(eng::Vec2)>& roomTools = {}) const;
     // A move or a lift while the finger holds `code`: the view whose tool it is
     // handles it; false when no view holds that code.
     bool drag(int code, eng::Vec2 at) const;
@@ -111,4 +124,5 @@ public:
 private:
     std::function<bool()> firstGate_;
     std::vector<CloseUpView> views_;
+    std::vector<PressStep> order_;
 };
