@@ -7,13 +7,14 @@
 // room's own work (the table's first gate). No view reads its neighbours'
 // sprites: the order and the gates are the table's.
 //
-// A row also names the view's tools: what a finger-down tries of them, the
-// touch_state codes they are held under, and what a move or a lift does then,
-// so the room's dispatch hands those to the table. A room keeps its table and
-// asks it, where the room's touch dispatch tries that view, whether a tap opens it:
+// A row also names the view's tools: what a finger-down tries of them (in one
+// pass, or two around the room's own tools), the touch_state codes they are
+// held under, and what a move or a lift does then, so the room's dispatch hands
+// those to the table. Each view's file adds its sprites and gives its row; the
+// room keeps the table and hands it every finger-down:
 //
-//   closeUps_ = CloseUps(firstGate, {{"toilet", fixture, {bottle}, bottle, open}, ...});
-//   closeUps_.tap(kToiletView, at);
+//   closeUps_ = CloseUps(firstGate, {addToiletView(*this), addMirrorView(*this)}, order);
+//   closeUps_.press(at, [this](eng::Vec2 p) { pickRoomTools(p); });
 
 #include <cstddef>
 #include <functional>
