@@ -23,14 +23,9 @@ const ViewSprite<Mirror> kMirrorSprites[] = {
 // The mirror's steps, on the bathroom's own sprites and finger (named as the
 // bathroom names them).
 template <>
-struct BathView<Mirror> {
-    BathRoom& b;
-    Room& room_ = b.room_;
+struct BathView<Mirror> : BathViewSteps {
+    using BathViewSteps::BathViewSteps;
     Mirror& mirror_ = b.mirror_;
-    int& touch_state = b.touch_state;
-    eng::Vec2 centre() const { return b.centre(); }
-    void burstAt(eng::Vec2 at) { b.burstAt(at); }
-    void setFixturesShown(bool shown, float after) { b.setFixturesShown(shown, after); }
 
     void buildMirror() { addViewSprites<Mirror>(&b, mirror_, kMirrorSprites, centre()); }
 

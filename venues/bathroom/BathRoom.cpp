@@ -142,6 +142,11 @@ std::function<void(int)> bath::backToRack(const BathRoom& room,
     };
 }
 
+BathViewSteps::BathViewSteps(BathRoom& bathroom)
+    : b(bathroom), room_(bathroom.room_), touch_state(bathroom.touch_state) {}
+void BathViewSteps::burstAt(eng::Vec2 at) { b.burstAt(at); }
+void BathViewSteps::setFixturesShown(bool shown, float after) { b.setFixturesShown(shown, after); }
+
 // The close-ups in their order, once the wollyball has taken the last grime of
 // the room: each opens when the one before has led on and never twice. The rows
 // are made in this order, which is also their sprites' order.

@@ -161,6 +161,7 @@ struct Tub {
 // table (BathToilet.cpp, BathMirror.cpp, BathSink.cpp, BathTub.cpp).
 template <class View>
 struct BathView;
+struct BathViewSteps;
 
 class BathRoom : public SceneFrame {
 public:
@@ -186,6 +187,7 @@ public:
 private:
     template <class View>
     friend struct BathView;
+    friend struct BathViewSteps;
 
     // building (BathRoom.cpp; each close-up adds its own sprites as it gives its row)
     void buildRoom();
@@ -243,3 +245,15 @@ namespace bath {
 // to the bathroom's rack.
 std::function<void(int code)> backToRack(const BathRoom& room, std::initializer_list<std::pair<int, eng::Sprite*>> tools);
 } // namespace bath
+
+// What every close-up's steps share: the bathroom, its room (the marker and the
+// arrows are the room's) and its finger, and the room's bursts and fixtures.
+struct BathViewSteps {
+    explicit BathViewSteps(BathRoom& bathroom);
+    BathRoom& b;
+    bath::Room& room_;
+    int& touch_state;
+    eng::Vec2 centre() const { return b.centre(); }
+    void burstAt(eng::Vec2 at);
+    void setFixturesShown(bool shown, float after);
+};

@@ -41,14 +41,9 @@ const ViewSprite<Sink> kSinkRest[] = {
 // The sink's steps, on the bathroom's own sprites and finger (named as the
 // bathroom names them).
 template <>
-struct BathView<Sink> {
-    BathRoom& b;
-    Room& room_ = b.room_;
+struct BathView<Sink> : BathViewSteps {
+    using BathViewSteps::BathViewSteps;
     Sink& sink_ = b.sink_;
-    int& touch_state = b.touch_state;
-    eng::Vec2 centre() const { return b.centre(); }
-    void burstAt(eng::Vec2 at) { b.burstAt(at); }
-    void setFixturesShown(bool shown, float after) { b.setFixturesShown(shown, after); }
 
     void buildSink() {
         const eng::Vec2 c = centre();

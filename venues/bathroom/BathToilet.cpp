@@ -38,14 +38,9 @@ const ViewSprite<Toilet> kToiletRest[] = {
 // The toilet's steps, on the bathroom's own sprites and finger (named as the
 // bathroom names them).
 template <>
-struct BathView<Toilet> {
-    BathRoom& b;
-    Room& room_ = b.room_;
+struct BathView<Toilet> : BathViewSteps {
+    using BathViewSteps::BathViewSteps;
     Toilet& toilet_ = b.toilet_;
-    int& touch_state = b.touch_state;
-    eng::Vec2 centre() const { return b.centre(); }
-    void burstAt(eng::Vec2 at) { b.burstAt(at); }
-    void setFixturesShown(bool shown, float after) { b.setFixturesShown(shown, after); }
 
     void buildToilet() {
         const eng::Vec2 c = centre();

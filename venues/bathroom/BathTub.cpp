@@ -34,14 +34,9 @@ const ViewSprite<Tub> kTubSprites[] = {
 // The bathtub's steps, on the bathroom's own sprites and finger (named as the
 // bathroom names them).
 template <>
-struct BathView<Tub> {
-    BathRoom& b;
-    Room& room_ = b.room_;
+struct BathView<Tub> : BathViewSteps {
+    using BathViewSteps::BathViewSteps;
     Tub& tub_ = b.tub_;
-    int& touch_state = b.touch_state;
-    eng::Vec2 centre() const { return b.centre(); }
-    void burstAt(eng::Vec2 at) { b.burstAt(at); }
-    void setFixturesShown(bool shown, float after) { b.setFixturesShown(shown, after); }
 
     void buildTub() { addViewSprites<Tub>(&b, tub_, kTubSprites, centre()); }
 
