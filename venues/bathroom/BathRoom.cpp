@@ -49,10 +49,6 @@ bool BathRoom::init() {
     beginFrame();
 
     buildRoom();
-    buildToilet();
-    buildMirror();
-    buildSink();
-    buildTub();
     buildDoors();
 
     listenToOneFinger({.down = [this](eng::Vec2 at) { return onFingerDown(at); },
@@ -130,60 +126,62 @@ void BathRoom::buildRoom() {
     startHandLoop();
 }
 
+// Each close-up's own file adds its sprites and gives its row.
+CloseUpView addToiletView(BathRoom& bathroom);
+CloseUpView addMirrorView(BathRoom& bathroom);
+CloseUpView addSinkView(BathRoom& bathroom);
+CloseUpView addTubView(BathRoom& bathroom);
+
+std::function<void(int)> bath::backToRack(const BathRoom& room,
+                                          std::initializer_list<std::pair<int, eng::Sprite*>> tools) {
+    std::vector<std::pair<int, eng::Sprite*>> byCode(tools);
+    const BathRoom* bathroom = &room;
+    return [bathroom, byCode](int code) {
+        for (auto [held, tool] : byCode)
+            if (held == code) tool->setPosition(bathroom->rack());
+    };
+}
+
+BathViewSteps::BathViewSteps(BathRoom& bathroom)
+    : b(bathroom), room_(bathroom.room_), touch_state(bathroom.touch_state) {}
+void BathViewSteps::burstAt(eng::Vec2 at) { b.burstAt(at); }
+void BathViewSteps::setFixturesShown(bool shown, float after) { b.setFixturesShown(shown, after); }
+
 // The close-ups in their order, once the wollyball has taken the last grime of
-// the room: each opens when the one before has led on and never twice. The
-// toilet leads on as soon as its bottle is poured (so does its door shut); the
-// sink and the bathtub are shut by a poured bottle as well as by their end, as
-// their fixtures overlap their own tools.
-// Their tools are picked in the room's own order (onFingerDown); a move drags the
-// held tool through its view, a lift puts it back on the rack.
+// the room: each opens when the one before has led on and never twice. The rows
+// are made in this order, which is also their sprites' order.
+// A finger-down tries the doors and tools in the order below, the room's own
+// tools among them: each view's second pass comes after the room's tools, and a
+// later hit decides what the finger holds. A move drags the held tool through
+// its view, a lift puts it back on the rack.
 void BathRoom::buildDoors() {
-    auto drag = [this](void (BathRoom::*step)(eng::Vec2)) {
-        return [this, step](int, eng::Vec2 at) { (this->*step)(at); };
-    };
-    auto toRack = [this](std::initializer_list<std::pair<int, eng::Sprite*>> tools) {
-        std::vector<std::pair<int, eng::Sprite*>> byCode(tools);
-        return [this, byCode](int code) {
-            for (auto [held, tool] : byCode)
-                if (held == code) tool->setPosition(rack());
-        };
-    };
     closeUps_ = CloseUps(
         [this] { return room_.wollyball->getTag() == 1; },
-        {{"toilet", room_.fixtures[4], {toilet_.bottle}, toilet_.bottle, [this] { openToilet(); }, {},
-          {kToiletBottle, kToiletBrush, kToiletSpray, kToiletCloth}, drag(&BathRoom::dragToilet),
-          toRack({{kToiletBottle, toilet_.bottle},
-                  {kToiletBrush, toilet_.brush},
-                  {kToiletSpray, toilet_.spray},
-                  {kToiletCloth, toilet_.cloth}})},
-         {"mirror", room_.fixtures[5], {mirror_.glass}, mirror_.glass, [this] { openMirror(); }, {},
-          {kMirrorSpray, kMirrorWollyball}, drag(&BathRoom::dragMirror),
-          toRack({{kMirrorSpray, mirror_.spray}, {kMirrorWollyball, mirror_.wollyball}})},
-         {"sink", room_.fixtures[6], {sink_.tap, sink_.bottle}, sink_.tap, [this] { openSink(); }, {},
-          {kSinkBottle, kSinkSponge, kSinkWater}, drag(&BathRoom::dragSink),
-          toRack({{kSinkBottle, sink_.bottle}, {kSinkSponge, sink_.sponge}, {kSinkWater, sink_.water}})},
-         {"bathtub", room_.fixtures[2], {tub_.markerB, tub_.bottle}, tub_.markerA, [this] { openTub(); }, {},
-          {kTubBottle, kTubBrush}, drag(&BathRoom::dragTub),
-          toRack({{kTubBottle, tub_.bottle}, {kTubBrush, tub_.brush}})}});
+        {addToiletView(*this), addMirrorView(*this), addSinkView(*this), addTubView(*this)},
+        {{PressStep::Door, kTubView},
+         {PressStep::Tools, kTubView},
+         {PressStep::Door, kToiletView},
+         {PressStep::Door, kMirrorView},
+         {PressStep::Door, kSinkView},
+         {PressStep::Tools, kSinkView},
+         {PressStep::Tools, kMirrorView},
+         {PressStep::Tools, kToiletView},
+         {PressStep::RoomTools},
+         {PressStep::LateTools, kToiletView},
+         {PressStep::LateTools, kMirrorView},
+         {PressStep::LateTools, kSinkView}});
 }
 
 // ---- touch dispatch ---------------------------------------------------------
 
-// Every test runs, in this order, with no early exit: a later hit decides what
-// the finger holds. Every box test uses the finger in the layer's own frame and
-// skips nodes at scale 0 (parked tools, closed views).
+// The next arrow, then every test in the close-ups' order (buildDoors), with no
+// early exit: a later hit decides what the finger holds. Every box test uses the
+// finger in the layer's own frame and skips nodes at scale 0 (parked tools,
+// closed views).
 bool BathRoom::onFingerDown(eng::Vec2 at) {
     touch_state = kIdle;
     tapNextArrow(at);
-    pickTub(at);
-    for (size_t view : {kToiletView, kMirrorView, kSinkView}) closeUps_.tap(view, at);
-    pickSinkTools(at, false);
-    pickMirrorTools(at, false);
-    pickToiletTools(at);
-    pickRoomTools(at);
-    pickToiletLate(at);
-    pickMirrorTools(at, true);
-    pickSinkTools(at, true);
+    closeUps_.press(at, [this](eng::Vec2 p) { pickRoomTools(p); });
     return true;
 }
 

@@ -15,6 +15,9 @@
 // its steps.
 
 #include <array>
+#include <functional>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -153,6 +156,13 @@ struct Tub {
 };
 } // namespace bath
 
+// A close-up's steps, kept in the close-up's own file as BathView<its sprites>:
+// they work on the bathroom's sprites and finger, and give the view's row of the
+// table (BathToilet.cpp, BathMirror.cpp, BathSink.cpp, BathTub.cpp).
+template <class View>
+struct BathView;
+struct BathViewSteps;
+
 class BathRoom : public SceneFrame {
 public:
     static eng::Scene* createScene() { return sceneWithLayer<BathRoom>(); }
@@ -175,12 +185,12 @@ public:
     eng::MenuItemImage* dimming() const { return dimmingButton; }
 
 private:
-    // building (BathRoom.cpp and each close-up's file)
+    template <class View>
+    friend struct BathView;
+    friend struct BathViewSteps;
+
+    // building (BathRoom.cpp; each close-up adds its own sprites as it gives its row)
     void buildRoom();
-    void buildToilet();
-    void buildMirror();
-    void buildSink();
-    void buildTub();
 
     // touch dispatch (BathRoom.cpp)
     bool onFingerDown(eng::Vec2 at);
@@ -211,23 +221,8 @@ private:
 
     // the close-ups
     void setFixturesShown(bool shown, float after);
-    // Each close-up's tools are tested in two passes around the room's tools.
-    void pickToiletTools(eng::Vec2 at);  // the brush
-    void pickToiletLate(eng::Vec2 at);   // the bottle, the spray, the cloth, the flush
-    void dragToilet(eng::Vec2 at);
-    void pickMirrorTools(eng::Vec2 at, bool late);
-    void dragMirror(eng::Vec2 at);
-    void pickSinkTools(eng::Vec2 at, bool late);
-    void dragSink(eng::Vec2 at);
-    void pickTub(eng::Vec2 at);
-    void dragTub(eng::Vec2 at);
     // The close-ups' table: the fixture that opens each, in the order they come.
     void buildDoors();
-    void openToilet();
-    void openMirror();
-    void openSink();
-    void openTub();
-    void finishTub();
 
     bath::Room room_;
     bath::Toilet toilet_;
@@ -243,4 +238,22 @@ private:
     int touch_state = 0;
     int litter_left = bath::kLitterCount;
     int hint_index = 0;
+};
+
+namespace bath {
+// What a lift does with a close-up's tools: the one held (by its code) goes back
+// to the bathroom's rack.
+std::function<void(int code)> backToRack(const BathRoom& room, std::initializer_list<std::pair<int, eng::Sprite*>> tools);
+} // namespace bath
+
+// What every close-up's steps share: the bathroom, its room (the marker and the
+// arrows are the room's) and its finger, and the room's bursts and fixtures.
+struct BathViewSteps {
+    explicit BathViewSteps(BathRoom& bathroom);
+    BathRoom& b;
+    bath::Room& room_;
+    int& touch_state;
+    eng::Vec2 centre() const { return b.centre(); }
+    void burstAt(eng::Vec2 at);
+    void setFixturesShown(bool shown, float after);
 };

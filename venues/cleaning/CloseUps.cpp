@@ -3,8 +3,14 @@
 #include "engine/scene/Node.h"
 #include "venues/cleaning/RoomSteps.h"
 
-CloseUps::CloseUps(std::function<bool()> firstGate, std::vector<CloseUpView> views)
-    : firstGate_(std::move(firstGate)), views_(std::move(views)) {}
+CloseUps::CloseUps(std::function<bool()> firstGate, std::vector<CloseUpView> views, std::vector<PressStep> order)
+    : firstGate_(std::move(firstGate)), views_(std::move(views)), order_(std::move(order)) {
+    if (!order_.empty()) return;
+    for (size_t i = 0; i < views_.size(); ++i) {
+        order_.push_back({PressStep::Door, i});
+        order_.push_back({PressStep::Tools, i});
+    }
+}
 
 bool CloseUps::mayOpen(size_t i) const {
     if (i >= views_.size()) return false;
@@ -23,10 +29,24 @@ bool holdsCode(const CloseUpView& view, int code) {
 }
 } // namespace
 
-void CloseUps::press(eng::Vec2 at) const {
-    for (size_t i = 0; i < views_.size(); ++i) {
-        tap(i, at);
-        if (views_[i].pick) views_[i].pick(at);
+void CloseUps::press(eng::Vec2 at, const std::function<void(eng::Vec2)>& roomTools) const {
+    for (const PressStep& step : order_) {
+        if (step.what == PressStep::RoomTools) {
+            if (roomTools) roomTools(at);
+            continue;
+        }
+        if (step.view >= views_.size()) continue;
+        const CloseUpView& view = views_[step.view];
+        switch (step.what) {
+        case PressStep::Door: tap(step.view, at); break;
+        case PressStep::Tools:
+            if (view.pick) view.pick(at);
+            break;
+        case PressStep::LateTools:
+            if (view.pickLate) view.pickLate(at);
+            break;
+        case PressStep::RoomTools: break;
+        }
     }
 }
 

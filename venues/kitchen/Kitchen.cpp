@@ -25,9 +25,6 @@ bool Kitchen::init() {
     visible_ = ::visibleSize();
 
     buildRoom();
-    buildSink();
-    buildChimney();
-    buildOven();
     buildDoors();
     toolBurst_ = addBurst(this, Burst::ToolComplete, 500);
     phaseBurst_ = addBurst(this, Burst::PhaseComplete, 500);
@@ -41,27 +38,19 @@ bool Kitchen::init() {
     return true;
 }
 
+// Each close-up's own file adds its sprites and gives its row.
+CloseUpView addSinkView(Kitchen& kitchen);
+CloseUpView addChimneyView(Kitchen& kitchen);
+CloseUpView addOvenView(Kitchen& kitchen);
+
 // The close-ups in their order, once the brush has scrubbed the room clean: each
 // opens when the one before has led on, and never twice (its zone takes tag 1 as
-// it opens). The sink leads on with its new faucet in, the cooker hood with its
-// last wire; a hood whose first or last wire is in stays shut as well. Each row
-// also names its view's tools: a finger-down tries them after the view's zone,
-// a move drags the one held, a lift puts it back where it waited.
+// it opens). Each row also names its view's tools: a finger-down tries them
+// after the view's zone, a move drags the one held, a lift puts it back where it
+// waited. The rows are made in this order, which is also their sprites' order.
 void Kitchen::buildDoors() {
-    closeUps_ = CloseUps(
-        [this] { return room_.brush->getTag() == 1; },
-        {{"sink", sink_.zone, {sink_.oldFaucet, sink_.zone}, sink_.oldFaucet, [this] { openSink(); },
-          [this](eng::Vec2 at) { pickSinkTools(at); }, {kNewFaucet},
-          [this](int, eng::Vec2 at) { dragNewFaucet(at); }, [this](int) { putNewFaucetBack(); }},
-         {"cooker hood", chimney_.zone, {chimney_.wires[3], chimney_.wires[0], chimney_.zone}, chimney_.wires[3],
-          [this] { openChimney(); }, [this](eng::Vec2 at) { pickWire(at); },
-          {kFirstWire, kFirstWire + 1, kFirstWire + 2, kFirstWire + 3},
-          [this](int code, eng::Vec2 at) { dragWire(code - kFirstWire, at); },
-          [this](int code) { putWireBack(code - kFirstWire); }},
-         {"oven", oven_.zone, {oven_.zone}, nullptr, [this] { openOven(); },
-          [this](eng::Vec2 at) { pickOvenTools(at); }, {kTray, kSteamer},
-          [this](int code, eng::Vec2 at) { code == kTray ? dragTray(at) : dragSteamer(at); },
-          [this](int code) { putOvenToolBack(code); }}});
+    closeUps_ = CloseUps([this] { return room_.brush->getTag() == 1; },
+                         {addSinkView(*this), addChimneyView(*this), addOvenView(*this)});
 }
 
 // ---- touch dispatch -----------------------------------------------------------------

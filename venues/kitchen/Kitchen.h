@@ -29,6 +29,12 @@ class Sprite;
 class Touch;
 }
 
+// A close-up's steps, kept in the close-up's own file as KitchenView<its sprites>:
+// they work on the kitchen's sprites and finger, and give the view's row of the
+// table (KitchenSink.cpp, KitchenChimney.cpp, KitchenOven.cpp).
+template <class View>
+struct KitchenView;
+
 class Kitchen : public SceneFrame {
 public:
     static eng::Scene* createScene() { return sceneWithLayer<Kitchen>(); }
@@ -121,11 +127,12 @@ public:
     eng::Vec2 rack() const { return centre() + eng::Vec2(450, 0); }
 
 private:
-    // building (Kitchen.cpp, KitchenRoom.cpp and each close-up's own file)
+    template <class View>
+    friend struct KitchenView;
+
+    // building (Kitchen.cpp and KitchenRoom.cpp; each close-up adds its own
+    // sprites as it gives its row)
     void buildRoom();
-    void buildSink();
-    void buildChimney();
-    void buildOven();
     // The close-ups' table: the zone that opens each, in the order they come.
     void buildDoors();
 
@@ -144,35 +151,6 @@ private:
     void wipe(eng::Vec2 at);
     void scrub(eng::Vec2 at);
     bool allFoamTagged(int tag) const;
-
-    // the sink (KitchenSink.cpp)
-    void pickSinkTools(eng::Vec2 at);
-    void openSink();
-    void turnValve();
-    void sendDishesAway();
-    void dragNewFaucet(eng::Vec2 at);
-    void putNewFaucetBack();
-    void finishSink();
-
-    // the cooker hood (KitchenChimney.cpp)
-    void pickWire(eng::Vec2 at);
-    void openChimney();
-    void dragWire(int k, eng::Vec2 at);
-    void putWireBack(int k);
-    void plugWire(int k);
-    void finishChimney();
-
-    // the oven (KitchenOven.cpp)
-    void pickOvenTools(eng::Vec2 at);
-    void openOven();
-    void sendPotAway();
-    void pickTray(eng::Vec2 at);
-    void dragTray(eng::Vec2 at);
-    void pickSteamer(eng::Vec2 at);
-    void dragSteamer(eng::Vec2 at);
-    void putOvenToolBack(int code);
-    void finishKitchen();
-    bool ovenFinished() const;  // the grease is gone: the kitchen is done
 
     // hints and bursts
     // Arrow j waits `delay` s, then bounces above `over` for good; stopped first.
@@ -197,7 +175,6 @@ private:
     Oven oven_;
     // The close-ups' order and gates, and each one's row in it.
     CloseUps closeUps_;
-    static constexpr size_t kSinkView = 0, kChimneyView = 1, kOvenView = 2;
     eng::ParticleSystem* toolBurst_ = nullptr;
     eng::ParticleSystem* phaseBurst_ = nullptr;
 };

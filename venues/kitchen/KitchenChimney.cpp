@@ -16,72 +16,108 @@ namespace {
 
 void blinkForever(eng::Sprite* s) { s->runAction(eng::RepeatForever::create(eng::Blink::create(1, 1))); }
 
+using ChimneySprite = ViewSprite<Kitchen::Chimney>;
+using C = Kitchen::Chimney;
+constexpr ChimneySprite::From kComposition = ChimneySprite::Composition;
+// The zone stays shown, invisible, over the room's hood; the wires and their
+// sockets follow from their own lists.
+const ChimneySprite kChimneySprites[] = {
+    {.slot = &C::zone, .picture = "FakeSink.png", .at = kChimneyZoneAt, .z = 1, .clear = true,
+     .from = kComposition, .shown = true},
+    {.slot = &C::hood, .picture = "Chimney_2.png", .z = 10, .rotation = 180},
+    {.slot = &C::fuseBox, .picture = "Chimney_7.png", .at = kFuseBoxAt, .z = 11, .from = kComposition},
+    {.slot = &C::plugBoard, .picture = "Chimney_8.png", .at = kPlugBoardAt, .z = 11,
+     .from = kComposition},
+};
+
 } // namespace
 
-void Kitchen::buildChimney() {
-    chimney_.zone = add("FakeSink.png", base(kChimneyZoneAt.x, kChimneyZoneAt.y), 1);
-    chimney_.zone->setOpacity(0);
-    chimney_.hood = addHidden("Chimney_2.png", centre(), 10);
-    chimney_.hood->setRotation(180);
-    chimney_.fuseBox = addHidden("Chimney_7.png", base(kFuseBoxAt.x, kFuseBoxAt.y), 11);
-    chimney_.plugBoard = addHidden("Chimney_8.png", base(kPlugBoardAt.x, kPlugBoardAt.y), 11);
-    for (size_t k = 0; k < chimney_.wires.size(); ++k) {
-        chimney_.wires[k] = addHidden(kWirePictures[k], base(kWiresWaitAt.x, kWiresWaitAt.y), 11);
-        chimney_.wires[k]->setTag(kWireStartTags[k]);
-    }
-    for (size_t k = 0; k < chimney_.sockets.size(); ++k) {
-        chimney_.sockets[k] = addHidden(kWirePictures[k], base(kSocketAt[k].x, kSocketAt[k].y), 11);
-        chimney_.sockets[k]->setOpacity(kSocketOpacity);
-    }
-}
+// The cooker hood's steps, on the kitchen's own sprites and finger (named as
+// the kitchen names them).
+template <>
+struct KitchenView<Kitchen::Chimney> {
+    Kitchen& k;
+    Kitchen::Chimney& chimney_ = k.chimney_;
+    int& touch_state = k.touch_state;
 
-// Finger-down, after the zone: the wires, each only after the one before is plugged.
-void Kitchen::pickWire(eng::Vec2 at) {
-    auto& wires = chimney_.wires;
-    for (size_t k = 0; k < wires.size(); ++k) {
-        bool turn = wires[k]->getTag() != 1 && (k == 0 || wires[k - 1]->getTag() == 1);
-        if (turn && touches(wires[k], at)) {
-            touch_state = kFirstWire + int(k);
-            wires[k]->setPosition(at);
+    void build() {
+        addViewSprites<Kitchen::Chimney>(&k, chimney_, kChimneySprites, k.centre());
+        for (size_t i = 0; i < chimney_.wires.size(); ++i) {
+            chimney_.wires[i] = k.addHidden(kWirePictures[i], k.base(kWiresWaitAt.x, kWiresWaitAt.y), 11);
+            chimney_.wires[i]->setTag(kWireStartTags[i]);
+        }
+        for (size_t i = 0; i < chimney_.sockets.size(); ++i) {
+            chimney_.sockets[i] = k.addHidden(kWirePictures[i], k.base(kSocketAt[i].x, kSocketAt[i].y), 11);
+            chimney_.sockets[i]->setOpacity(kSocketOpacity);
         }
     }
-}
 
-void Kitchen::openChimney() {
-    chimney_.zone->setTag(1);
-    hideArrows(1);
-    showNow({chimney_.hood, chimney_.fuseBox, chimney_.plugBoard, chimney_.wires[0], chimney_.sockets[0]});
-    blinkForever(chimney_.sockets[0]);
-}
-
-void Kitchen::dragWire(int k, eng::Vec2 at) {
-    if (dragOntoTarget(chimney_.wires[size_t(k)], chimney_.sockets[size_t(k)], at)) plugWire(k);
-}
-
-void Kitchen::putWireBack(int k) {
-    using namespace kitchen;
-    chimney_.wires[size_t(k)]->setPosition(base(kWiresWaitAt.x, kWiresWaitAt.y));
-}
-
-void Kitchen::plugWire(int k) {
-    const size_t i = size_t(k);
-    eng::Sprite* socket = chimney_.sockets[i];
-    chimney_.wires[i]->setTag(1);
-    const bool last = i + 1 == chimney_.wires.size();
-    if (!last) {
-        chimney_.sockets[i + 1]->setScale(1);
-        blinkForever(chimney_.sockets[i + 1]);
+    // Finger-down, after the zone: the wires, each only after the one before is plugged.
+    void pickWire(eng::Vec2 at) {
+        auto& wires = chimney_.wires;
+        for (size_t i = 0; i < wires.size(); ++i) {
+            bool turn = wires[i]->getTag() != 1 && (i == 0 || wires[i - 1]->getTag() == 1);
+            if (turn && touches(wires[i], at)) {
+                touch_state = Kitchen::kFirstWire + int(i);
+                wires[i]->setPosition(at);
+            }
+        }
     }
-    socket->stopAllActions();
-    socket->setScale(0);
-    if (!last) chimney_.wires[i + 1]->setScale(1);
-    touch_state = kIdle;
-    burstAtCentre();
-    if (last) finishChimney();
-}
 
-void Kitchen::finishChimney() {
-    const auto& w = chimney_.wires;
-    hideAfter(3, {chimney_.hood, chimney_.fuseBox, chimney_.plugBoard, w[0], w[1], w[3], w[2]});
-    pointArrowAt(oven_.zone);
-}
+    void open() {
+        chimney_.zone->setTag(1);
+        k.hideArrows(1);
+        showNow({chimney_.hood, chimney_.fuseBox, chimney_.plugBoard, chimney_.wires[0], chimney_.sockets[0]});
+        blinkForever(chimney_.sockets[0]);
+    }
+
+    void dragWire(int w, eng::Vec2 at) {
+        if (dragOntoTarget(chimney_.wires[size_t(w)], chimney_.sockets[size_t(w)], at)) plugWire(w);
+    }
+
+    void putWireBack(int w) { chimney_.wires[size_t(w)]->setPosition(k.base(kWiresWaitAt.x, kWiresWaitAt.y)); }
+
+    void plugWire(int w) {
+        const size_t i = size_t(w);
+        eng::Sprite* socket = chimney_.sockets[i];
+        chimney_.wires[i]->setTag(1);
+        const bool last = i + 1 == chimney_.wires.size();
+        if (!last) {
+            chimney_.sockets[i + 1]->setScale(1);
+            blinkForever(chimney_.sockets[i + 1]);
+        }
+        socket->stopAllActions();
+        socket->setScale(0);
+        if (!last) chimney_.wires[i + 1]->setScale(1);
+        touch_state = Kitchen::kIdle;
+        k.burstAtCentre();
+        if (last) finish();
+    }
+
+    void finish() {
+        const auto& w = chimney_.wires;
+        hideAfter(3, {chimney_.hood, chimney_.fuseBox, chimney_.plugBoard, w[0], w[1], w[3], w[2]});
+        k.pointArrowAt(k.oven_.zone);
+    }
+
+    // The zone opens the view once the sink has led on; the view leads on with
+    // its last wire in, and a hood whose first or last wire is in stays shut. A
+    // move drags the wire held, a lift puts it back in the bundle.
+    CloseUpView row() {
+        build();
+        Kitchen* kitchen = &k;
+        using View = KitchenView<Kitchen::Chimney>;
+        constexpr int first = Kitchen::kFirstWire;
+        return {"cooker hood",
+                chimney_.zone,
+                {chimney_.wires[3], chimney_.wires[0], chimney_.zone},
+                chimney_.wires[3],
+                [kitchen] { View{*kitchen}.open(); },
+                [kitchen](eng::Vec2 at) { View{*kitchen}.pickWire(at); },
+                {first, first + 1, first + 2, first + 3},
+                [kitchen](int code, eng::Vec2 at) { View{*kitchen}.dragWire(code - first, at); },
+                [kitchen](int code) { View{*kitchen}.putWireBack(code - first); }};
+    }
+};
+
+CloseUpView addChimneyView(Kitchen& kitchen) { return KitchenView<Kitchen::Chimney>{kitchen}.row(); }

@@ -118,6 +118,39 @@ TEST_F(CloseUpsTest, TheFingerGoesToTheViewWhoseToolItHolds) {
     EXPECT_EQ(shelf.said, (std::vector<std::string>{"pick", "drag 6"}));
 }
 
+// A room whose tools and views overlap gives its own order: the doors, the
+// views' tools, the room's tools and the views' second passes come as it lists
+// them, each once.
+TEST_F(CloseUpsTest, AFingerDownKeepsTheOrderTheRoomGives) {
+    roomDone->setTag(1);
+    std::vector<std::string> heard;
+    auto row = [&](MadeUpView& view, const std::string& name) {
+        CloseUpView r = view.row(name);
+        r.open = [&heard, name] { heard.push_back(name + " opens"); };
+        r.pick = [&heard, name](eng::Vec2) { heard.push_back(name + " tools"); };
+        r.pickLate = [&heard, name](eng::Vec2) { heard.push_back(name + " late"); };
+        return r;
+    };
+    const CloseUps ordered([this] { return roomDone->getTag() == 1; }, {row(lamp, "lamp"), row(shelf, "shelf")},
+                           {{PressStep::LateTools, 1},
+                            {PressStep::Door, 0},
+                            {PressStep::Tools, 1},
+                            {PressStep::RoomTools},
+                            {PressStep::LateTools, 0},
+                            {PressStep::Tools, 0}});
+    ordered.press(lamp.tapPoint(), [&heard](eng::Vec2) { heard.push_back("room"); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"shelf late", "lamp opens", "shelf tools", "room", "lamp late",
+                                               "lamp tools"}));
+    // Without an order of its own, each view's door then its tools, view by view;
+    // no second pass.
+    heard.clear();
+    lamp.firstStep();
+    lamp.lastStep();
+    const CloseUps plain([] { return true; }, {row(lamp, "lamp"), row(shelf, "shelf")});
+    plain.press(shelf.tapPoint(), [&heard](eng::Vec2) { heard.push_back("room"); });
+    EXPECT_EQ(heard, (std::vector<std::string>{"lamp tools", "shelf opens", "shelf tools"}));
+}
+
 TEST_F(CloseUpsTest, AFixtureAtScaleZeroOpensNothing) {
     roomDone->setTag(1);
     lamp.fixture->setScale(0);
