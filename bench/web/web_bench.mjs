@@ -182,8 +182,8 @@ function nativeSceneFrames() {
   }
   const pick = (kind) => {
     const line = out.split('\n').find((l) => new RegExp(`^scene_frames: ${kind}\\s+Garden\\s`).test(l));
-    const m = line && /p50 ([\d.]+) ms p99 ([\d.]+), worst ([\d.]+)/.exec(line);
-    return m ? `p50 ${m[1]} ms, p99 ${m[2]} ms, slowest ${m[3]} ms (scene_frames_bench, in process, median of 5)` : 'n/a';
+    const m = line && /p99 ([\d.]+) ms, p50 ([\d.]+), worst ([\d.]+)/.exec(line);
+    return m ? `p50 ${m[2]} ms, p99 ${m[1]} ms of all frames, slowest ${m[3]} ms (scene_frames_bench, in process, median of 5)` : 'n/a';
   };
   return { celebration: pick('celebration'), played: pick('played') };
 }
