@@ -2,8 +2,7 @@
 # Checks that the engine's modules include one another only downwards, in the
 # order docs/ENGINE.md gives ("Which module may include which"), and that no
 # engine file includes the game. Prints each include that breaks the order and
-# exits 1 when there is one; the few back edges of the scene graph's knot that
-# are still to be untied are listed below and allowed by name.
+# exits 1 when there is one.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root"
@@ -36,15 +35,6 @@ module_of() {
   esac
 }
 
-# The scene graph's nodes still reach the frame's services (actions, scheduled
-# callbacks, listeners, the window size) through the director.
-allowed=(
-  "engine/scene/Node.cpp actions"
-  "engine/scene/Node.cpp director"
-  "engine/scene/Layer.cpp director"
-  "engine/scene/Layer.cpp input"
-)
-
 broken=0
 while IFS= read -r file; do
   from=$(module_of "$file")
@@ -67,7 +57,6 @@ while IFS= read -r file; do
     [ "$to" = "$from" ] && continue
     to_rank=$(rank "$to")
     if [ -n "$to_rank" ] && [ "$to_rank" -lt "$from_rank" ]; then continue; fi
-    if [[ " ${allowed[*]/%/|} " == *" $file $to|"* ]]; then continue; fi
     echo "$file includes $included: $from may not include $to"
     broken=1
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")

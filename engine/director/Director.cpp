@@ -19,10 +19,12 @@ void setPlatformBackend(PlatformBackend* backend) { backendSlot() = backend; }
 PlatformBackend* platformBackend() { return backendSlot(); }
 
 // The dispatcher ranks scene-graph listeners by the running scene's drawing order;
-// new scenes and layers take the window's size from here.
+// new scenes and layers take the window's size from here, and every node its
+// actions, callbacks and listeners.
 Director::Director() {
     dispatcher_.setSceneSource([this] { return getRunningScene(); });
     setWindowSizeSource([this] { return getWinSize(); });
+    setNodeServices(&services_);
 }
 
 Director* Director::getInstance() {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/director/FrameServices.h"
 #include "engine/director/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/math/Geometry.h"
@@ -118,6 +119,8 @@ private:
     Scheduler scheduler_;
     ActionManager actions_;
     EventDispatcher dispatcher_;
+    // What the scene graph's nodes reach these three through.
+    FrameServices services_{actions_, scheduler_, dispatcher_};
 };
 
 // A scene change through black; hand it to Director::replaceScene.

@@ -1,7 +1,6 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/director/Director.h"
-#include "engine/input/EventListener.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/WindowSize.h"
 
 namespace eng {
@@ -16,39 +15,22 @@ bool Layer::init() {
 }
 
 Layer::~Layer() {
-    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-    if (keypadListener_) dispatcher.removeEventListener(keypadListener_);
-    if (touchListener_) dispatcher.removeEventListener(touchListener_);
+    if (keypadListener_) nodeServices().stopListening(keypadListener_);
+    if (touchListener_) nodeServices().stopListening(touchListener_);
 }
 
-void Layer::setKeypadEnabled(bool enabled) {
-    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-    if (enabled == (keypadListener_ != nullptr)) return;
-    if (!enabled) {
-        dispatcher.removeEventListener(keypadListener_);
-        keypadListener_ = nullptr;
-        return;
-    }
-    keypadListener_ = EventListenerKeyboard::create();
-    keypadListener_->onKeyPressed = [this](KeyCode key, Event* event) { onKeyPressed(key, event); };
-    keypadListener_->onKeyReleased = [this](KeyCode key, Event* event) { onKeyReleased(key, event); };
-    dispatcher.addEventListenerWithSceneGraphPriority(keypadListener_, this);
-}
+void Layer::setKeypadEnabled(bool enabled) { listen(keypadListener_, LayerInput::Keys, enabled); }
 
-void Layer::setTouchEnabled(bool enabled) {
-    EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
-    if (enabled == (touchListener_ != nullptr)) return;
-    if (!enabled) {
-        dispatcher.removeEventListener(touchListener_);
-        touchListener_ = nullptr;
-        return;
+void Layer::setTouchEnabled(bool enabled) { listen(touchListener_, LayerInput::Touches, enabled); }
+
+void Layer::listen(EventListener*& listener, LayerInput input, bool enabled) {
+    if (enabled == (listener != nullptr)) return;
+    if (enabled) {
+        listener = nodeServices().listenFor(this, input);
+    } else {
+        nodeServices().stopListening(listener);
+        listener = nullptr;
     }
-    touchListener_ = EventListenerTouchOneByOne::create();
-    touchListener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    touchListener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    touchListener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    touchListener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    dispatcher.addEventListenerWithSceneGraphPriority(touchListener_, this);
 }
 
 LayerColor* LayerColor::create(Color4B color) {

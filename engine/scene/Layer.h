@@ -9,11 +9,11 @@
 namespace eng {
 
 class Event;
+class EventListener;
 class Touch;
-class EventListenerKeyboard;
 // Named here only: a layer that answers keys includes engine/input/KeyCode.h.
 enum class KeyCode : int;
-class EventListenerTouchOneByOne;
+enum class LayerInput;
 
 class Layer : public Node {
 public:
@@ -42,8 +42,10 @@ protected:
     ~Layer() override;
 
 private:
-    EventListenerKeyboard* keypadListener_ = nullptr;
-    EventListenerTouchOneByOne* touchListener_ = nullptr;
+    // The listeners come from the frame's services, which call the handlers above.
+    void listen(EventListener*& listener, LayerInput input, bool enabled);
+    EventListener* keypadListener_ = nullptr;
+    EventListener* touchListener_ = nullptr;
 };
 
 // A layer filled with one colour (the colour's alpha is the node's opacity).

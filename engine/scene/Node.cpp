@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/actions/Action.h"
-#include "engine/director/Director.h"
+#include "engine/scene/NodeServices.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -21,10 +20,10 @@ Node::Node() = default;
 
 Node::~Node() {
     // Nothing may call back into a node that is gone.
-    Director* director = Director::getInstance();
-    director->getActionManager().removeAllActionsFromTarget(this);
-    director->getScheduler().unscheduleAllForTarget(this);
-    director->getEventDispatcher().removeEventListenersForTarget(this);
+    NodeServices& frame = nodeServices();
+    frame.stopAllActions(this);
+    frame.unscheduleAll(this);
+    frame.stopListeningFor(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -219,22 +218,22 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    Director::getInstance()->getActionManager().addAction(action, this);
+    nodeServices().runAction(action, this);
     return action;
 }
 
-void Node::stopAllActions() { Director::getInstance()->getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() { nodeServices().stopAllActions(this); }
 
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager().removeAction(action); }
+void Node::stopAction(Action* action) { nodeServices().stopAction(action); }
 
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) { nodeServices().stopActionByTag(tag, this); }
 
 Action* Node::getActionByTag(int tag) const {
-    return Director::getInstance()->getActionManager().getActionByTag(tag, this);
+    return nodeServices().actionByTag(tag, this);
 }
 
 size_t Node::getNumberOfRunningActions() const {
-    return Director::getInstance()->getActionManager().getNumberOfRunningActionsInTarget(this);
+    return nodeServices().runningActions(this);
 }
 
 // ---- scheduled callbacks ---------------------------------------------------
@@ -249,19 +248,19 @@ void Node::schedule(Callback callback, float interval, const std::string& key) {
 }
 
 void Node::schedule(Callback callback, float interval, unsigned repeat, float delay, const std::string& key) {
-    Director::getInstance()->getScheduler().schedule(std::move(callback), this, interval, repeat, delay, key);
+    nodeServices().schedule(std::move(callback), this, interval, repeat, delay, key);
 }
 
 void Node::scheduleOnce(Callback callback, float delay, const std::string& key) {
     schedule(std::move(callback), 0.0f, 0, delay, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler().unschedule(key, this); }
+void Node::unschedule(const std::string& key) { nodeServices().unschedule(key, this); }
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() { nodeServices().unscheduleAll(this); }
 
 bool Node::isScheduled(const std::string& key) const {
-    return Director::getInstance()->getScheduler().isScheduled(key, this);
+    return nodeServices().isScheduled(key, this);
 }
 
 void Node::scheduleUpdate() {
