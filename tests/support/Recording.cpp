@@ -1,6 +1,8 @@
 #include "tests/support/Recording.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,9 @@ void Recording::line(const std::string& text) {
         opened_ = true;
         const char* folder = std::getenv("SCRUB_RECORD_DIR");
         if (!folder || !*folder) return;
+        // Made if missing: every test binary ctest starts may be the first to write.
+        std::error_code ignored;
+        std::filesystem::create_directories(folder, ignored);
         const std::string path = std::string(folder) + "/" + nameForNextGame() + ".txt";
         file_ = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
         if (!*file_) ADD_FAILURE() << "cannot write the recording " << path;
