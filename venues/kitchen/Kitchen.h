@@ -15,7 +15,8 @@
 // sink's sprites and the code its tool is held under, KitchenSink.cpp builds it
 // and runs its steps (likewise KitchenChimney, KitchenOven). A new close-up is
 // such a pair, its include, names and member here, and its row in
-// Kitchen::buildDoors. The positions of everything are in KitchenLayout.h.
+// Kitchen::buildDoors. The room view's positions are in KitchenLayout.h, each
+// close-up's in its own file.
 
 #include <array>
 #include <span>

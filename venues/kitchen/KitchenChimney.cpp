@@ -4,6 +4,8 @@
 
 #include "venues/kitchen/KitchenChimney.h"
 
+#include <array>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
@@ -15,6 +17,18 @@ using namespace kitchen;
 using namespace roomsteps;
 
 namespace {
+
+using eng::Vec2;
+
+// Where the hood puts things: composition points unless a name says otherwise.
+constexpr Vec2 kChimneyZoneAt{603, 588};
+constexpr Vec2 kFuseBoxAt{262, 490};
+constexpr Vec2 kPlugBoardAt{755, 242};
+constexpr Vec2 kWiresWaitAt{837, 400};
+// In plugging order: wire 1, 4, 3, 2.
+constexpr std::array<const char*, 4> kWirePictures = {"Wire1.png", "Wire4.png", "Wire3.png", "Wire2.png"};
+constexpr std::array<int, 4> kWireStartTags = {0, 2, 3, 4};
+constexpr std::array<Vec2, 4> kSocketAt = {{{537, 360}, {511, 340}, {500, 324}, {487, 310}}};
 
 void blinkForever(eng::Sprite* s) { s->runAction(eng::RepeatForever::create(eng::Blink::create(1, 1))); }
 

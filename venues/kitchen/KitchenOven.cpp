@@ -17,6 +17,24 @@ using namespace kitchen;
 using namespace roomsteps;
 
 namespace {
+using eng::Vec2;
+
+// Where the oven puts things: composition points unless a name says otherwise.
+constexpr Vec2 kOvenZoneAt{323, 415};
+constexpr Vec2 kPotAt{810, 512};  // the pot, the tray, the steamer and its box all wait here
+constexpr Vec2 kBurntTrayFromCentre{65, -110};
+constexpr Vec2 kLidFromPot{-5, 55};
+constexpr Vec2 kOvenGreaseFromCentre{5, -5};
+constexpr Vec2 kSteamHeadAt{775, 696};
+// The pot and its lid go down past the burnt tray, which follows them.
+constexpr Vec2 kPotDownFromCentre{65, -220};
+constexpr Vec2 kLidDownFromCentre{60, -165};
+constexpr float kOutOfSight = 1024;  // how far below the burnt tray they leave
+// The steamer: its head above the finger, its scrub box at the head's nozzle.
+constexpr Vec2 kSteamHeadFromFinger{-35, 184};
+constexpr Vec2 kSteamBoxOnPick{0, 184};
+constexpr Vec2 kSteamBoxFromFinger{-51, 291};
+
 using OvenSprite = ViewSprite<Oven>;
 using O = Oven;
 constexpr OvenSprite::From kComposition = OvenSprite::Composition;

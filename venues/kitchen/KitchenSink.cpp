@@ -8,13 +8,32 @@
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "venues/kitchen/Kitchen.h"
-#include "venues/kitchen/KitchenLayout.h"
 #include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;
 using namespace roomsteps;
 
 namespace {
+using eng::Vec2;
+
+// Where the sink puts things: composition points unless a name says otherwise.
+constexpr Vec2 kSinkZoneAt{455, 429};
+constexpr Vec2 kBasinFromCentre{0, -80};
+constexpr Vec2 kWaterAt{500, 360};
+constexpr Vec2 kGrimeAt{512, 359};
+constexpr Vec2 kOldFaucetAt{290, 411};
+constexpr Vec2 kNewFaucetAt{730, 409};
+constexpr Vec2 kValveAt{707, 149};
+constexpr Vec2 kDishesAt{500, 260};
+constexpr Vec2 kDripFromFaucet{10, 0};
+constexpr Vec2 kDripFalls{0, -100};
+constexpr Vec2 kTapBoxAt{836, 243};
+// The dishes rock in the water: a dip at (540, 200), then back to (500, 200).
+constexpr Vec2 kDishesRockTo{540, 200};
+constexpr Vec2 kDishesRockBack{500, 200};
+constexpr float kDishesGoneY = -500;  // absolute
+constexpr Vec2 kNewFaucetOnOld{5, 25};
+
 using SinkSprite = ViewSprite<Sink>;
 using S = Sink;
 constexpr SinkSprite::From kComposition = SinkSprite::Composition;
