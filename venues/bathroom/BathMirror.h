@@ -1,11 +1,9 @@
 #pragma once
 // The mirror close-up (spray, then wipe the fog away): its sprites and the codes its tools are held under.
 
-namespace eng {
-class Sprite;
-}
+#include "venues/cleaning/CloseUps.h"
+
 class BathRoom;
-struct CloseUpView;
 
 namespace bath {
 // What touch_state holds while a mirror tool is in the finger.

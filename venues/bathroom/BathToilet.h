@@ -3,11 +3,9 @@
 
 #include <array>
 
-namespace eng {
-class Sprite;
-}
+#include "venues/cleaning/CloseUps.h"
+
 class BathRoom;
-struct CloseUpView;
 
 namespace bath {
 // What touch_state holds while a toilet tool is in the finger.

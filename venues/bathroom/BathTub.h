@@ -1,11 +1,9 @@
 #pragma once
 // The bathtub close-up (pour, brush, fill, drain): its sprites and the codes its tools are held under.
 
-namespace eng {
-class Sprite;
-}
+#include "venues/cleaning/CloseUps.h"
+
 class BathRoom;
-struct CloseUpView;
 
 namespace bath {
 // What touch_state holds while a bathtub tool is in the finger.

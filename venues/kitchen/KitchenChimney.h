@@ -3,11 +3,9 @@
 
 #include <array>
 
+#include "venues/cleaning/CloseUps.h"
+
 class Kitchen;
-namespace eng {
-class Sprite;
-}
-struct CloseUpView;
 
 namespace kitchen {
 inline constexpr int kWires = 4;

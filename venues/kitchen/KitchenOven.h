@@ -1,11 +1,9 @@
 #pragma once
 // The oven close-up (pot away, tray in, grease steamed off): its sprites and the codes its tools are held under.
 
+#include "venues/cleaning/CloseUps.h"
+
 class Kitchen;
-namespace eng {
-class Sprite;
-}
-struct CloseUpView;
 
 namespace kitchen {
 // What touch_state holds while an oven tool is in the finger.

@@ -1,11 +1,9 @@
 #pragma once
 // The kitchen sink close-up (valve, dishes, new faucet): its sprites and the code its tool is held under.
 
+#include "venues/cleaning/CloseUps.h"
+
 class Kitchen;
-namespace eng {
-class Sprite;
-}
-struct CloseUpView;
 
 namespace kitchen {
 // What touch_state holds while the new faucet is in the finger.
