@@ -1,6 +1,8 @@
 // The mirror close-up: the spray dropped onto the marker, then the wollyball
 // wipes the fog or the smudge away (either one clears the mirror).
 
+#include "venues/bathroom/BathMirror.h"
+
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "venues/bathroom/BathRoom.h"

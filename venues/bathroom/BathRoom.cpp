@@ -28,6 +28,9 @@ constexpr const char* kName = "BathRoom";
 constexpr eng::Vec2 kFixtureAt[kFixtureCount] = {{268, 360}, {644, 367}, {840, 229}, {268, 360}, {194, 292},
                                                  {542, 447}, {542, 310}, {542, 131}, {781, 446}};
 
+// Each close-up's row in the table (buildDoors).
+constexpr size_t kToiletView = 0, kMirrorView = 1, kSinkView = 2, kTubView = 3;
+
 std::string numbered(const char* pattern, int n) {
     char name[64];
     std::snprintf(name, sizeof name, pattern, n);
@@ -125,12 +128,6 @@ void BathRoom::buildRoom() {
 
     startHandLoop();
 }
-
-// Each close-up's own file adds its sprites and gives its row.
-CloseUpView addToiletView(BathRoom& bathroom);
-CloseUpView addMirrorView(BathRoom& bathroom);
-CloseUpView addSinkView(BathRoom& bathroom);
-CloseUpView addTubView(BathRoom& bathroom);
 
 std::function<void(int)> bath::backToRack(const BathRoom& room,
                                           std::initializer_list<std::pair<int, eng::Sprite*>> tools) {

@@ -9,10 +9,12 @@
 // sprite carries tag 1; the close-ups' order and gates are a table (CloseUps).
 // After the bathtub the next arrow leads to the decoration of the bathroom.
 //
-// The work is split by phase: BathRoom.cpp builds the room and dispatches the
-// touches, BathRoomPhases.cpp holds the room's steps, and one file per close-up
-// (BathToilet.cpp, BathMirror.cpp, BathSink.cpp, BathTub.cpp) builds it and runs
-// its steps.
+// The work is split by phase: BathRoom.cpp builds the room, keeps the close-ups'
+// table and dispatches the touches, BathRoomPhases.cpp holds the room's steps,
+// and each close-up is a pair of its own: BathToilet.h declares the toilet's
+// sprites and the codes its tools are held under, BathToilet.cpp builds it and
+// runs its steps (likewise BathMirror, BathSink, BathTub). A new close-up is such
+// a pair, its include and member here, and its row in BathRoom::buildDoors.
 
 #include <array>
 #include <functional>
@@ -26,6 +28,13 @@
 #include "frame/SceneWithLayer.h"
 #include "venues/cleaning/CloseUps.h"
 #include "venues/cleaning/RoomSteps.h"
+
+// The close-ups: each one's sprites, the codes its tools are held under and the
+// function that adds it, in its own header beside its steps.
+#include "venues/bathroom/BathToilet.h"
+#include "venues/bathroom/BathMirror.h"
+#include "venues/bathroom/BathSink.h"
+#include "venues/bathroom/BathTub.h"
 
 namespace eng {
 class Label;
@@ -45,17 +54,8 @@ enum Code : int {
     kSpray = 26,
     kB44 = 27,
     kWollyball = 28,
-    kToiletBottle = 29,
-    kToiletBrush = 30,
-    kToiletSpray = 31,
-    kToiletCloth = 32,
-    kMirrorSpray = 33,
-    kMirrorWollyball = 34,
-    kSinkBottle = 40,
-    kSinkSponge = 41,
-    kSinkWater = 42,
-    kTubBottle = 50,
-    kTubBrush = 51,
+    // 29 to 78: the close-ups' tools, each view's codes in its own header (no two
+    // views may share a number)
     kIdle = 79,
 };
 
@@ -98,61 +98,6 @@ struct Room {
     eng::ParticleSystem* phaseBurst = nullptr;
     eng::ParticleSystem* toolBurst = nullptr;
     eng::Sprite* nextArrow = nullptr;
-};
-
-struct Toilet {
-    eng::Sprite* background = nullptr;
-    eng::Sprite* bowl = nullptr;                 // toilet sprite 1
-    std::array<eng::Sprite*, 6> dirt{};          // toilet sprites 18..23
-    eng::Sprite* liquid = nullptr;               // toilet sprite 6
-    eng::Sprite* foam = nullptr;                 // toilet sprite 14
-    eng::Sprite* flush = nullptr;                // toilet button 15
-    eng::Sprite* bottle = nullptr;               // code 29
-    eng::Sprite* brush = nullptr;                // code 30
-    eng::Sprite* brushBox = nullptr;             // its scrub box (scale 0 for good)
-    eng::Sprite* spray = nullptr;                // code 31
-    eng::Sprite* cloth = nullptr;                // code 32
-    eng::Sprite* dirt20() const { return dirt[2]; }
-};
-
-struct Mirror {
-    eng::Sprite* background = nullptr;
-    eng::Sprite* glass = nullptr;                // "mirror.png": its tag 1 = mirror done
-    eng::Sprite* fog = nullptr;                  // mirror sprite 6
-    eng::Sprite* smudge = nullptr;               // mirror sprite 7
-    eng::Sprite* spray = nullptr;                // code 33
-    eng::Sprite* wollyball = nullptr;            // code 34
-};
-
-struct Sink {
-    eng::Sprite* background = nullptr;
-    eng::Sprite* basin = nullptr;                // sink sprite 1
-    eng::Sprite* tap = nullptr;                  // sink sprite 8: its tag 1 = sink done
-    eng::Sprite* grime = nullptr;                // sink sprite 20
-    eng::Sprite* stain = nullptr;                // sink sprite 21
-    std::array<eng::Sprite*, 5> toiletries{};    // sink sprites 3..7
-    eng::Sprite* liquid15 = nullptr;
-    eng::Sprite* liquid10 = nullptr;
-    eng::Sprite* foam = nullptr;                 // sink sprite 16
-    eng::Sprite* bottle = nullptr;               // code 40
-    eng::Sprite* sponge = nullptr;               // code 41
-    eng::Sprite* handle = nullptr;               // sink button 13
-    eng::Sprite* water = nullptr;                // code 42
-};
-
-struct Tub {
-    eng::Sprite* background = nullptr;
-    eng::Sprite* tub = nullptr;                  // bathtub sprite 1
-    eng::Sprite* grime = nullptr;                // bathtub sprite 2
-    eng::Sprite* hair = nullptr;                 // bathtub sprite 3
-    eng::Sprite* liquid = nullptr;               // bathtub sprite 5
-    eng::Sprite* foam = nullptr;                 // bathtub sprite 10
-    eng::Sprite* tap = nullptr;                  // bathtub sprite 6
-    eng::Sprite* water = nullptr;                // bathtub sprite 11
-    eng::Sprite* markerA = nullptr;              // its tag 1 = bathtub done
-    eng::Sprite* markerB = nullptr;
-    eng::Sprite* bottle = nullptr;               // code 50
-    eng::Sprite* brush = nullptr;                // code 51
 };
 } // namespace bath
 
@@ -229,9 +174,8 @@ private:
     bath::Mirror mirror_;
     bath::Sink sink_;
     bath::Tub tub_;
-    // The close-ups' order and gates, and each one's row in it.
+    // The close-ups' order and gates.
     CloseUps closeUps_;
-    static constexpr size_t kToiletView = 0, kMirrorView = 1, kSinkView = 2, kTubView = 3;
     eng::Size visible_;
     Setting_Playarea* panel_ = nullptr;
 

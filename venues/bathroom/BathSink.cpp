@@ -2,6 +2,8 @@
 // sponge rubs foam in, and the water spray (turned on by the tap handle) washes
 // everything away.
 
+#include "venues/bathroom/BathSink.h"
+
 #include "engine/actions/IntervalActions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Sprite.h"

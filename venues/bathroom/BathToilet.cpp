@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "venues/bathroom/BathToilet.h"
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/particles/ParticleSystem.h"

@@ -2,6 +2,8 @@
 // in, a tap on marker B lets the water in, and once it is in a tap on marker A
 // drains the tub and ends the bathroom.
 
+#include "venues/bathroom/BathTub.h"
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"

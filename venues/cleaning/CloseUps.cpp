@@ -1,10 +1,33 @@
 #include "venues/cleaning/CloseUps.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "venues/cleaning/RoomSteps.h"
 
+namespace {
+bool holdsCode(const CloseUpView& view, int code) {
+    for (int held : view.holds)
+        if (held == code) return true;
+    return false;
+}
+
+// Each view numbers its tools' codes in its own header, so a new view can take a
+// number another already holds: a programming slip, said as the table is made.
+// The earlier view keeps the code (it gets every move and lift under it).
+void sayCodesHeldTwice(const std::vector<CloseUpView>& views) {
+    for (size_t i = 0; i < views.size(); ++i)
+        for (size_t j = i + 1; j < views.size(); ++j)
+            for (int code : views[j].holds)
+                if (holdsCode(views[i], code))
+                    eng::logPrint(eng::LogPriority::Error, "CloseUps",
+                                  "close-ups %s and %s both hold code %d; the %s keeps it", views[i].name.c_str(),
+                                  views[j].name.c_str(), code, views[i].name.c_str());
+}
+} // namespace
+
 CloseUps::CloseUps(std::function<bool()> firstGate, std::vector<CloseUpView> views, std::vector<PressStep> order)
     : firstGate_(std::move(firstGate)), views_(std::move(views)), order_(std::move(order)) {
+    sayCodesHeldTwice(views_);
     if (!order_.empty()) return;
     for (size_t i = 0; i < views_.size(); ++i) {
         order_.push_back({PressStep::Door, i});
@@ -20,14 +43,6 @@ bool CloseUps::mayOpen(size_t i) const {
     const eng::Node* before = views_[i - 1].leadsOn;
     return before && before->getTag() == 1;
 }
-
-namespace {
-bool holdsCode(const CloseUpView& view, int code) {
-    for (int held : view.holds)
-        if (held == code) return true;
-    return false;
-}
-} // namespace
 
 void CloseUps::press(eng::Vec2 at, const std::function<void(eng::Vec2)>& roomTools) const {
     for (const PressStep& step : order_) {

@@ -10,7 +10,8 @@
 // A row also names the view's tools: what a finger-down tries of them (in one
 // pass, or two around the room's own tools), the touch_state codes they are
 // held under, and what a move or a lift does then, so the room's dispatch hands
-// those to the table. Each view's file adds its sprites and gives its row; the
+// those to the table. No two views may hold one code (the table says so when
+// they do, and the earlier view keeps it). Each view's file adds its sprites and gives its row; the
 // room keeps the table and hands it every finger-down:
 //
 //   closeUps_ = CloseUps(firstGate, {addToiletView(*this), addMirrorView(*this)}, order);

@@ -38,11 +38,6 @@ bool Kitchen::init() {
     return true;
 }
 
-// Each close-up's own file adds its sprites and gives its row.
-CloseUpView addSinkView(Kitchen& kitchen);
-CloseUpView addChimneyView(Kitchen& kitchen);
-CloseUpView addOvenView(Kitchen& kitchen);
-
 // The close-ups in their order, once the brush has scrubbed the room clean: each
 // opens when the one before has led on, and never twice (its zone takes tag 1 as
 // it opens). Each row also names its view's tools: a finger-down tries them

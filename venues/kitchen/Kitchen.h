@@ -10,9 +10,13 @@
 // wires in their order) and the oven (tap the pot away, put the tray onto its
 // blinking socket, steam the grease off). The celebration follows.
 //
-// The steps of the room view are in KitchenRoom.cpp, those of the close-ups in
-// KitchenSink.cpp, KitchenChimney.cpp and KitchenOven.cpp; the positions of
-// everything in KitchenLayout.h.
+// The steps of the room view are in KitchenRoom.cpp and the close-ups' table in
+// Kitchen.cpp. Each close-up is a pair of its own: KitchenSink.h declares the
+// sink's sprites and the code its tool is held under, KitchenSink.cpp builds it
+// and runs its steps (likewise KitchenChimney, KitchenOven). A new close-up is
+// such a pair, its include, names and member here, and its row in
+// Kitchen::buildDoors. The room view's positions are in KitchenLayout.h, each
+// close-up's in its own file.
 
 #include <array>
 #include <span>
@@ -21,6 +25,12 @@
 #include "frame/SceneFrame.h"
 #include "frame/SceneWithLayer.h"
 #include "venues/cleaning/CloseUps.h"
+
+// The close-ups: each one's sprites, the codes its tools are held under and the
+// function that adds it, in its own header beside its steps.
+#include "venues/kitchen/KitchenSink.h"
+#include "venues/kitchen/KitchenChimney.h"
+#include "venues/kitchen/KitchenOven.h"
 
 namespace eng {
 class Node;
@@ -48,15 +58,21 @@ public:
         kSponge = 2,     // K44
         kCloth = 3,      // K35
         kBrush = 4,      // K46
-        kNewFaucet = 5,  // sink tool 8
-        kFirstWire = 6,  // wires 1, 4, 3, 2 are 6, 7, 8, 9
-        kTray = 11,      // oven tool 4
-        kSteamer = 12,   // oven tool 6
+        // 5 to 78: the close-ups' tools, each view's codes in its own header (no
+        // two views may share a number)
         kIdle = 79,
     };
     static constexpr int kSpots = 10;      // grease spots, foam, arrows
     static constexpr int kMudSpots = 4;
-    static constexpr int kWires = 4;
+
+    // Each close-up's sprites and the codes its tools are held under, from its
+    // own header, by the kitchen's names for them (Kitchen::Oven, Kitchen::kTray).
+    using Sink = kitchen::Sink;
+    using enum kitchen::SinkCode;
+    using Chimney = kitchen::Chimney;
+    using enum kitchen::ChimneyCode;
+    using Oven = kitchen::Oven;
+    using enum kitchen::OvenCode;
 
     // ---- what a test may look at ------------------------------------------------
     int touchState() const { return touch_state; }
@@ -74,42 +90,6 @@ public:
         eng::Sprite* cloth = nullptr;                 // K35
         eng::Sprite* brush = nullptr;                 // K46; tag 1 once the room is clean
         eng::Sprite* brushBox = nullptr;              // its scrub box, 140 below the finger
-    };
-    struct Sink {
-        eng::Sprite* zone = nullptr;       // "FakeSink.png"; tag 1 once opened
-        eng::Sprite* basin = nullptr;      // sink sprite 1
-        eng::Sprite* water = nullptr;      // 3
-        eng::Sprite* grime = nullptr;      // 4
-        eng::Sprite* oldFaucet = nullptr;  // 6; tag 1 = the sink is done
-        eng::Sprite* newFaucet = nullptr;  // tool 8
-        eng::Sprite* valve = nullptr;      // button 5
-        eng::Sprite* dishes = nullptr;     // 9
-        eng::Sprite* drip = nullptr;       // 7; tag 1 = the drip is stopped
-        eng::Sprite* tapBox = nullptr;     // tag 1 = the dishes are sent away
-    };
-    struct Chimney {
-        eng::Sprite* zone = nullptr;       // tag 1 once opened
-        eng::Sprite* hood = nullptr;       // "Chimney_2.png"
-        eng::Sprite* fuseBox = nullptr;    // 7
-        eng::Sprite* plugBoard = nullptr;  // 8
-        // In the order they are plugged: wires 1, 4, 3, 2 (tag 1 = plugged).
-        std::array<eng::Sprite*, kWires> wires{};
-        std::array<eng::Sprite*, kWires> sockets{};
-    };
-    struct Oven {
-        eng::Sprite* zone = nullptr;       // "OvenDemo.png"; tag 1 once opened
-        eng::Sprite* body = nullptr;       // oven sprite 1
-        eng::Sprite* window = nullptr;     // 2
-        eng::Sprite* pot = nullptr;        // 12
-        eng::Sprite* burntTray = nullptr;  // 3
-        eng::Sprite* lid = nullptr;        // 7
-        eng::Sprite* tray = nullptr;       // tool 4
-        eng::Sprite* traySocket = nullptr; // "Oven_4.png" blinking where the tray goes
-        eng::Sprite* grease = nullptr;     // 11; tag 1 = the kitchen is finished
-        eng::Sprite* steamBox = nullptr;   // the steamer's scrub box
-        eng::Sprite* steamer = nullptr;    // tool 6
-        eng::Sprite* steamHead = nullptr;  // 5
-        eng::Sprite* shine = nullptr;      // 10
     };
     const Room& room() const { return room_; }
     const Sink& sink() const { return sink_; }

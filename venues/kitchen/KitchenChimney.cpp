@@ -2,6 +2,10 @@
 // into its blinking socket in a fixed order (1, 4, 3, 2); the next wire and its
 // socket only show once the one before is in.
 
+#include "venues/kitchen/KitchenChimney.h"
+
+#include <array>
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
@@ -14,10 +18,22 @@ using namespace roomsteps;
 
 namespace {
 
+using eng::Vec2;
+
+// Where the hood puts things: composition points unless a name says otherwise.
+constexpr Vec2 kChimneyZoneAt{603, 588};
+constexpr Vec2 kFuseBoxAt{262, 490};
+constexpr Vec2 kPlugBoardAt{755, 242};
+constexpr Vec2 kWiresWaitAt{837, 400};
+// In plugging order: wire 1, 4, 3, 2.
+constexpr std::array<const char*, 4> kWirePictures = {"Wire1.png", "Wire4.png", "Wire3.png", "Wire2.png"};
+constexpr std::array<int, 4> kWireStartTags = {0, 2, 3, 4};
+constexpr std::array<Vec2, 4> kSocketAt = {{{537, 360}, {511, 340}, {500, 324}, {487, 310}}};
+
 void blinkForever(eng::Sprite* s) { s->runAction(eng::RepeatForever::create(eng::Blink::create(1, 1))); }
 
-using ChimneySprite = ViewSprite<Kitchen::Chimney>;
-using C = Kitchen::Chimney;
+using ChimneySprite = ViewSprite<Chimney>;
+using C = Chimney;
 constexpr ChimneySprite::From kComposition = ChimneySprite::Composition;
 // The zone stays shown, invisible, over the room's hood; the wires and their
 // sockets follow from their own lists.
@@ -35,13 +51,13 @@ const ChimneySprite kChimneySprites[] = {
 // The cooker hood's steps, on the kitchen's own sprites and finger (named as
 // the kitchen names them).
 template <>
-struct KitchenView<Kitchen::Chimney> {
+struct KitchenView<Chimney> {
     Kitchen& k;
-    Kitchen::Chimney& chimney_ = k.chimney_;
+    Chimney& chimney_ = k.chimney_;
     int& touch_state = k.touch_state;
 
     void build() {
-        addViewSprites<Kitchen::Chimney>(&k, chimney_, kChimneySprites, k.centre());
+        addViewSprites<Chimney>(&k, chimney_, kChimneySprites, k.centre());
         for (size_t i = 0; i < chimney_.wires.size(); ++i) {
             chimney_.wires[i] = k.addHidden(kWirePictures[i], k.base(kWiresWaitAt.x, kWiresWaitAt.y), 11);
             chimney_.wires[i]->setTag(kWireStartTags[i]);
@@ -58,7 +74,7 @@ struct KitchenView<Kitchen::Chimney> {
         for (size_t i = 0; i < wires.size(); ++i) {
             bool turn = wires[i]->getTag() != 1 && (i == 0 || wires[i - 1]->getTag() == 1);
             if (turn && touches(wires[i], at)) {
-                touch_state = Kitchen::kFirstWire + int(i);
+                touch_state = kFirstWire + int(i);
                 wires[i]->setPosition(at);
             }
         }
@@ -106,8 +122,8 @@ struct KitchenView<Kitchen::Chimney> {
     CloseUpView row() {
         build();
         Kitchen* kitchen = &k;
-        using View = KitchenView<Kitchen::Chimney>;
-        constexpr int first = Kitchen::kFirstWire;
+        using View = KitchenView<Chimney>;
+        constexpr int first = kFirstWire;
         return {"cooker hood",
                 chimney_.zone,
                 {chimney_.wires[3], chimney_.wires[0], chimney_.zone},
@@ -120,4 +136,4 @@ struct KitchenView<Kitchen::Chimney> {
     }
 };
 
-CloseUpView addChimneyView(Kitchen& kitchen) { return KitchenView<Kitchen::Chimney>{kitchen}.row(); }
+CloseUpView addChimneyView(Kitchen& kitchen) { return KitchenView<Chimney>{kitchen}.row(); }

@@ -1,9 +1,11 @@
 #pragma once
-// Where the kitchen puts things: points of the 1024 x 768 composition centred in
-// the visible area (Kitchen::base) unless a name says otherwise, and the
-// distances the steps keep between a finger and what it drags.
+// Where the kitchen's room view puts things: points of the 1024 x 768
+// composition centred in the visible area (Kitchen::base) unless a name says
+// otherwise, and the distances the steps keep between a finger and what it
+// drags. The close-ups keep theirs, measured the same way, in their own files.
 
 #include <array>
+#include <cstdint>
 
 #include "engine/math/Geometry.h"
 
@@ -57,52 +59,11 @@ constexpr float kArrowToNextView = 4;  // arrow 0 points at the next zone this l
 constexpr Vec2 kArrowAbove{0, 50};     // arrows bounce this far above what they point at
 constexpr float kBrushBoxDrop = 140;   // the brush's scrub box sits below the finger
 
-// ---- sink ---------------------------------------------------------------------
+// ---- close-ups ------------------------------------------------------------------
+// Each close-up's own positions stand in its file (KitchenSink.cpp, KitchenChimney.cpp,
+// KitchenOven.cpp).
 
-constexpr Vec2 kSinkZoneAt{455, 429};
-constexpr Vec2 kBasinFromCentre{0, -80};
-constexpr Vec2 kWaterAt{500, 360};
-constexpr Vec2 kGrimeAt{512, 359};
-constexpr Vec2 kOldFaucetAt{290, 411};
-constexpr Vec2 kNewFaucetAt{730, 409};
-constexpr Vec2 kValveAt{707, 149};
-constexpr Vec2 kDishesAt{500, 260};
-constexpr Vec2 kDripFromFaucet{10, 0};
-constexpr Vec2 kDripFalls{0, -100};
-constexpr Vec2 kTapBoxAt{836, 243};
-// The dishes rock in the water: a dip at (540, 200), then back to (500, 200).
-constexpr Vec2 kDishesRockTo{540, 200};
-constexpr Vec2 kDishesRockBack{500, 200};
-constexpr float kDishesGoneY = -500;  // absolute
-constexpr Vec2 kNewFaucetOnOld{5, 25};
-
-// ---- cooker hood ----------------------------------------------------------------
-
-constexpr Vec2 kChimneyZoneAt{603, 588};
-constexpr Vec2 kFuseBoxAt{262, 490};
-constexpr Vec2 kPlugBoardAt{755, 242};
-constexpr Vec2 kWiresWaitAt{837, 400};
-// In plugging order: wire 1, 4, 3, 2.
-constexpr std::array<const char*, 4> kWirePictures = {"Wire1.png", "Wire4.png", "Wire3.png", "Wire2.png"};
-constexpr std::array<int, 4> kWireStartTags = {0, 2, 3, 4};
-constexpr std::array<Vec2, 4> kSocketAt = {{{537, 360}, {511, 340}, {500, 324}, {487, 310}}};
+// A socket waiting for its part (a wire of the hood, the oven's tray) shows this see-through.
 constexpr uint8_t kSocketOpacity = 120;
-
-// ---- oven -------------------------------------------------------------------------
-
-constexpr Vec2 kOvenZoneAt{323, 415};
-constexpr Vec2 kPotAt{810, 512};  // the pot, the tray, the steamer and its box all wait here
-constexpr Vec2 kBurntTrayFromCentre{65, -110};
-constexpr Vec2 kLidFromPot{-5, 55};
-constexpr Vec2 kOvenGreaseFromCentre{5, -5};
-constexpr Vec2 kSteamHeadAt{775, 696};
-// The pot and its lid go down past the burnt tray, which follows them.
-constexpr Vec2 kPotDownFromCentre{65, -220};
-constexpr Vec2 kLidDownFromCentre{60, -165};
-constexpr float kOutOfSight = 1024;  // how far below the burnt tray they leave
-// The steamer: its head above the finger, its scrub box at the head's nozzle.
-constexpr Vec2 kSteamHeadFromFinger{-35, 184};
-constexpr Vec2 kSteamBoxOnPick{0, 184};
-constexpr Vec2 kSteamBoxFromFinger{-51, 291};
 
 } // namespace kitchen

@@ -2,6 +2,8 @@
 // clean tray goes onto its blinking socket, and the steam cleaner takes the
 // grease off. That is the end of the kitchen.
 
+#include "venues/kitchen/KitchenOven.h"
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/IntervalActions.h"
@@ -15,8 +17,26 @@ using namespace kitchen;
 using namespace roomsteps;
 
 namespace {
-using OvenSprite = ViewSprite<Kitchen::Oven>;
-using O = Kitchen::Oven;
+using eng::Vec2;
+
+// Where the oven puts things: composition points unless a name says otherwise.
+constexpr Vec2 kOvenZoneAt{323, 415};
+constexpr Vec2 kPotAt{810, 512};  // the pot, the tray, the steamer and its box all wait here
+constexpr Vec2 kBurntTrayFromCentre{65, -110};
+constexpr Vec2 kLidFromPot{-5, 55};
+constexpr Vec2 kOvenGreaseFromCentre{5, -5};
+constexpr Vec2 kSteamHeadAt{775, 696};
+// The pot and its lid go down past the burnt tray, which follows them.
+constexpr Vec2 kPotDownFromCentre{65, -220};
+constexpr Vec2 kLidDownFromCentre{60, -165};
+constexpr float kOutOfSight = 1024;  // how far below the burnt tray they leave
+// The steamer: its head above the finger, its scrub box at the head's nozzle.
+constexpr Vec2 kSteamHeadFromFinger{-35, 184};
+constexpr Vec2 kSteamBoxOnPick{0, 184};
+constexpr Vec2 kSteamBoxFromFinger{-51, 291};
+
+using OvenSprite = ViewSprite<Oven>;
+using O = Oven;
 constexpr OvenSprite::From kComposition = OvenSprite::Composition;
 // The pot, the tray, the steamer and its box all wait where the pot stands; the
 // zone is invisible whatever its picture shows, and stays shown.
@@ -41,9 +61,9 @@ const OvenSprite kOvenSprites[] = {
 // The oven's steps, on the kitchen's own sprites and finger (named as the
 // kitchen names them).
 template <>
-struct KitchenView<Kitchen::Oven> {
+struct KitchenView<Oven> {
     Kitchen& k;
-    Kitchen::Oven& oven_ = k.oven_;
+    Oven& oven_ = k.oven_;
     int& touch_state = k.touch_state;
 
     // Finger-down, after the zone: the pot, the tray, the steamer. Once the grease
@@ -64,7 +84,7 @@ struct KitchenView<Kitchen::Oven> {
 
     // The tray and the steamer go back to where the pot stood.
     void putToolBack(int code) {
-        eng::Sprite* tool = code == Kitchen::kTray ? oven_.tray : oven_.steamer;
+        eng::Sprite* tool = code == kTray ? oven_.tray : oven_.steamer;
         tool->setPosition(k.base(kPotAt.x, kPotAt.y));
     }
 
@@ -95,7 +115,7 @@ struct KitchenView<Kitchen::Oven> {
     // The tray keeps no tag once placed: taking it again shows its socket again.
     void pickTray(eng::Vec2 at) {
         oven_.tray->setPosition(at);
-        touch_state = Kitchen::kTray;
+        touch_state = kTray;
         eng::Sprite* socket = oven_.traySocket;
         socket->setScale(1);
         socket->setOpacity(kSocketOpacity);
@@ -117,7 +137,7 @@ struct KitchenView<Kitchen::Oven> {
         oven_.steamer->setPosition(at);
         oven_.steamHead->setPosition(at + kSteamHeadFromFinger);
         oven_.steamBox->setPosition(at + kSteamBoxOnPick);
-        touch_state = Kitchen::kSteamer;
+        touch_state = kSteamer;
     }
 
     void dragSteamer(eng::Vec2 at) {
@@ -153,21 +173,21 @@ struct KitchenView<Kitchen::Oven> {
     // The zone opens the view once the cooker hood has led on; it is the last
     // view. A move drags the tray or the steamer, a lift puts it back.
     CloseUpView row() {
-        addViewSprites<Kitchen::Oven>(&k, oven_, kOvenSprites, k.centre());
+        addViewSprites<Oven>(&k, oven_, kOvenSprites, k.centre());
         Kitchen* kitchen = &k;
-        using View = KitchenView<Kitchen::Oven>;
+        using View = KitchenView<Oven>;
         return {"oven",
                 oven_.zone,
                 {oven_.zone},
                 nullptr,
                 [kitchen] { View{*kitchen}.open(); },
                 [kitchen](eng::Vec2 at) { View{*kitchen}.pick(at); },
-                {Kitchen::kTray, Kitchen::kSteamer},
+                {kTray, kSteamer},
                 [kitchen](int code, eng::Vec2 at) {
-                    code == Kitchen::kTray ? View{*kitchen}.dragTray(at) : View{*kitchen}.dragSteamer(at);
+                    code == kTray ? View{*kitchen}.dragTray(at) : View{*kitchen}.dragSteamer(at);
                 },
                 [kitchen](int code) { View{*kitchen}.putToolBack(code); }};
     }
 };
 
-CloseUpView addOvenView(Kitchen& kitchen) { return KitchenView<Kitchen::Oven>{kitchen}.row(); }
+CloseUpView addOvenView(Kitchen& kitchen) { return KitchenView<Oven>{kitchen}.row(); }

@@ -2,19 +2,40 @@
 // rock in the water until the tap box sends them away, then the new faucet goes
 // onto the old one.
 
+#include "venues/kitchen/KitchenSink.h"
+
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/IntervalActions.h"
 #include "engine/scene/Sprite.h"
 #include "venues/kitchen/Kitchen.h"
-#include "venues/kitchen/KitchenLayout.h"
 #include "venues/cleaning/RoomSteps.h"
 
 using namespace kitchen;
 using namespace roomsteps;
 
 namespace {
-using SinkSprite = ViewSprite<Kitchen::Sink>;
-using S = Kitchen::Sink;
+using eng::Vec2;
+
+// Where the sink puts things: composition points unless a name says otherwise.
+constexpr Vec2 kSinkZoneAt{455, 429};
+constexpr Vec2 kBasinFromCentre{0, -80};
+constexpr Vec2 kWaterAt{500, 360};
+constexpr Vec2 kGrimeAt{512, 359};
+constexpr Vec2 kOldFaucetAt{290, 411};
+constexpr Vec2 kNewFaucetAt{730, 409};
+constexpr Vec2 kValveAt{707, 149};
+constexpr Vec2 kDishesAt{500, 260};
+constexpr Vec2 kDripFromFaucet{10, 0};
+constexpr Vec2 kDripFalls{0, -100};
+constexpr Vec2 kTapBoxAt{836, 243};
+// The dishes rock in the water: a dip at (540, 200), then back to (500, 200).
+constexpr Vec2 kDishesRockTo{540, 200};
+constexpr Vec2 kDishesRockBack{500, 200};
+constexpr float kDishesGoneY = -500;  // absolute
+constexpr Vec2 kNewFaucetOnOld{5, 25};
+
+using SinkSprite = ViewSprite<Sink>;
+using S = Sink;
 constexpr SinkSprite::From kComposition = SinkSprite::Composition;
 // The zone stays shown, invisible, over the room's sink; the rest waits for the view.
 const SinkSprite kSinkSprites[] = {
@@ -41,9 +62,9 @@ const SinkSprite kSinkSprites[] = {
 // The sink's steps, on the kitchen's own sprites and finger (named as the
 // kitchen names them).
 template <>
-struct KitchenView<Kitchen::Sink> {
+struct KitchenView<Sink> {
     Kitchen& k;
-    Kitchen::Sink& sink_ = k.sink_;
+    Sink& sink_ = k.sink_;
     Kitchen::Room& room_ = k.room_;
     int& touch_state = k.touch_state;
 
@@ -55,7 +76,7 @@ struct KitchenView<Kitchen::Sink> {
             sink_.valve->getNumberOfRunningActions() == 0)
             sendDishesAway();
         if (touches(sink_.newFaucet, at) && sink_.tapBox->getTag() == 1 && sink_.oldFaucet->getTag() != 1) {
-            touch_state = Kitchen::kNewFaucet;
+            touch_state = kNewFaucet;
             sink_.newFaucet->setPosition(at);
         }
     }
@@ -131,19 +152,19 @@ struct KitchenView<Kitchen::Sink> {
     // The zone opens the view once it is the sink's turn; the view leads on with
     // the new faucet in. A move drags the new faucet, a lift puts it back.
     CloseUpView row() {
-        addViewSprites<Kitchen::Sink>(&k, sink_, kSinkSprites, k.centre());
+        addViewSprites<Sink>(&k, sink_, kSinkSprites, k.centre());
         Kitchen* kitchen = &k;
-        using View = KitchenView<Kitchen::Sink>;
+        using View = KitchenView<Sink>;
         return {"sink",
                 sink_.zone,
                 {sink_.oldFaucet, sink_.zone},
                 sink_.oldFaucet,
                 [kitchen] { View{*kitchen}.open(); },
                 [kitchen](eng::Vec2 at) { View{*kitchen}.pick(at); },
-                {Kitchen::kNewFaucet},
+                {kNewFaucet},
                 [kitchen](int, eng::Vec2 at) { View{*kitchen}.dragNewFaucet(at); },
                 [kitchen](int) { View{*kitchen}.putNewFaucetBack(); }};
     }
 };
 
-CloseUpView addSinkView(Kitchen& kitchen) { return KitchenView<Kitchen::Sink>{kitchen}.row(); }
+CloseUpView addSinkView(Kitchen& kitchen) { return KitchenView<Sink>{kitchen}.row(); }

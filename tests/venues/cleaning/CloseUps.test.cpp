@@ -11,6 +11,7 @@
 
 #include "engine/scene/Node.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -149,6 +150,32 @@ TEST_F(CloseUpsTest, AFingerDownKeepsTheOrderTheRoomGives) {
     const CloseUps plain([] { return true; }, {row(lamp, "lamp"), row(shelf, "shelf")});
     plain.press(shelf.tapPoint(), [&heard](eng::Vec2) { heard.push_back("room"); });
     EXPECT_EQ(heard, (std::vector<std::string>{"lamp tools", "shelf opens", "shelf tools"}));
+}
+
+// Each view numbers its codes in its own header, so a new one can take a number
+// already held: the table says so as it is made, and the earlier view keeps the
+// code.
+TEST_F(CloseUpsTest, TwoViewsHoldingOneCodeAreSaidAndTheEarlierKeepsIt) {
+    struct Case {
+        int lampCode, shelfCode;
+        int complaints;
+        std::vector<std::string> lampSaid, shelfSaid;  // after a move under the shelf's code
+    };
+    const std::vector<Case> cases = {
+        {5, 6, 0, {}, {"drag 6"}},
+        {5, 5, 1, {"drag 5"}, {}},
+    };
+    for (const Case& c : cases) {
+        lamp.said.clear();
+        shelf.said.clear();
+        scrubtest::LogCatcher log;
+        const CloseUps table([] { return true; }, {lamp.row("lamp", c.lampCode), shelf.row("shelf", c.shelfCode)});
+        EXPECT_EQ(log.count("both hold code"), c.complaints) << c.shelfCode;
+        EXPECT_EQ(log.count("close-ups lamp and shelf both hold code 5; the lamp keeps it"), c.complaints);
+        EXPECT_TRUE(table.drag(c.shelfCode, {0, 0}));
+        EXPECT_EQ(lamp.said, c.lampSaid) << c.shelfCode;
+        EXPECT_EQ(shelf.said, c.shelfSaid) << c.shelfCode;
+    }
 }
 
 TEST_F(CloseUpsTest, AFixtureAtScaleZeroOpensNothing) {
