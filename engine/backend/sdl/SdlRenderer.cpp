@@ -9,9 +9,9 @@
 #include <string>
 #include <limits>
 #include <memory>
-#include <tuple>
 #include <utility>
 
+#include "engine/draw/PixelRounding.h"
 #include "engine/draw/SoftwareBlend.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -299,26 +299,14 @@ Uint32 outputLayout(SDL_Renderer* renderer) {
                                                                                   : Uint32(SDL_PIXELFORMAT_RGB888);
 }
 
-bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * (1 + scale); }
-
-// The output pixels of an axis-aligned box: its edges rounded, so boxes that meet
-// share their edge and leave no gap or overlap.
+// The output pixels of an axis-aligned box, rounded as every software drawing
+// rounds it (PixelRounding.h).
 SDL_Rect pixelRect(float minX, float minY, float maxX, float maxY) {
-    SDL_Rect r;
-    r.x = int(std::lround(minX));
-    r.y = int(std::lround(minY));
-    r.w = int(std::lround(maxX)) - r.x;
-    r.h = int(std::lround(maxY)) - r.y;
-    return r;
+    return sdlRectOf(softblend::roundedBox(minX, minY, maxX, maxY));
 }
 
-// The picture's pixels of a source box: its edges rounded as pixelRect's, and at
-// least one pixel on each side (a sliver of a picture still shows its colour).
 SDL_Rect sourcePixels(float minX, float minY, float maxX, float maxY) {
-    SDL_Rect r = pixelRect(minX, minY, maxX, maxY);
-    r.w = std::max(1, r.w);
-    r.h = std::max(1, r.h);
-    return r;
+    return sdlRectOf(softblend::roundedSourceBox(minX, minY, maxX, maxY));
 }
 
 // SDL's clip rectangle for a clip box; an empty one would mean "no clip" to SDL,
@@ -328,31 +316,16 @@ void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer, &applied);
 }
 
-// One axis of cutStretchedCopy: the copy [d0, d0 + dLen) of source [s0, s0 + sLen)
-// cut to [0, out), the source widened to whole pixels. False when nothing is seen.
-bool cutAxis(int& s0, int& sLen, int& d0, int& dLen, int out, bool mirror) {
-    if (d0 >= 0 && d0 + dLen <= out) return true;
-    int v0 = std::max(d0, 0), v1 = std::min(d0 + dLen, out);
-    if (v1 <= v0) return false;
-    double perPixel = double(sLen) / double(dLen);
-    double a = double(v0 - d0) * perPixel, b = double(v1 - d0) * perPixel;
-    if (mirror) std::tie(a, b) = std::pair(double(sLen) - b, double(sLen) - a);
-    int first = std::clamp(int(std::floor(a)), 0, sLen - 1);
-    int last = std::clamp(int(std::ceil(b)), first + 1, sLen);
-    s0 += first;
-    sLen = last - first;
-    d0 = v0;
-    dLen = v1 - v0;
-    return true;
-}
-
 // SDL's software renderer stretches a copy that reaches past the output
 // through a scratch picture as large as the whole copy (a map zoomed to twice
 // the screen makes one of 2048 x 1536 every frame): such a copy is cut down to
-// the part that is seen. Its edge pixels may move by less than one source pixel.
+// the part that is seen.
 bool cutStretchedCopy(SDL_Rect& src, SDL_Rect& dst, bool mirrorX, bool mirrorY, int outW, int outH) {
-    if (src.w == dst.w && src.h == dst.h) return true;  // not stretched: SDL clips it as it copies
-    return cutAxis(src.x, src.w, dst.x, dst.w, outW, mirrorX) && cutAxis(src.y, src.h, dst.y, dst.h, outH, mirrorY);
+    softblend::PixelBox from = boxOf(src), onto = boxOf(dst);
+    if (!softblend::cutStretched(from, onto, mirrorX, mirrorY, outW, outH)) return false;
+    src = sdlRectOf(from);
+    dst = sdlRectOf(onto);
+    return true;
 }
 
 } // namespace
@@ -639,8 +612,7 @@ bool SdlRenderer::coversNoPixel(const Affine& m, Size size) const {
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
     if (outside(minX, minY, maxX, maxY)) return true;
-    const float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+    if (softblend::keepsBoxesUpright(m)) {
         // Drawn as a rectangle, its edges rounded (drawTexture): none at all when they meet.
         const SDL_Rect r = pixelRect(minX, minY, maxX, maxY);
         return r.w <= 0 || r.h <= 0;
@@ -649,8 +621,7 @@ bool SdlRenderer::coversNoPixel(const Affine& m, Size size) const {
 }
 
 bool SdlRenderer::outside(float minX, float minY, float maxX, float maxY) const {
-    // A quad that only touches an edge covers no pixel (a picture laid just beside the screen).
-    return maxX <= 0 || maxY <= 0 || minX >= float(outW_) || minY >= float(outH_);
+    return softblend::besideOutput(minX, minY, maxX, maxY, outW_, outH_);
 }
 
 void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels* pixels, const Affine& m, float w, float h, float u0, float v0,
@@ -720,8 +691,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
     if (sx1 <= sx0 || sy1 <= sy0) return;
 
     Affine m = view_ * toScene;
-    float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+    if (softblend::keepsBoxesUpright(m)) {
         float x0 = m.tx, x1 = m.a * size.width + m.tx;
         float yBottom = m.ty, yTop = m.d * size.height + m.ty;
         float minX = std::min(x0, x1), maxX = std::max(x0, x1);
@@ -807,7 +777,8 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         ++stats_.copies;
         return;
     }
-    if (nearZero(m.a, scale + std::fabs(m.b)) && nearZero(m.d, scale + std::fabs(m.c))) {
+    const float scale = std::fabs(m.a) + std::fabs(m.d);
+    if (softblend::nearZero(m.a, scale + std::fabs(m.b)) && softblend::nearZero(m.d, scale + std::fabs(m.c))) {
         // A quarter turn: still a rectangle on screen, which SDL turns exactly.
         // Unturned, the picture's frame x runs along +x on screen and its y up;
         // turning 90 degrees clockwise sends frame y to +x, 270 sends it to -x.
@@ -839,8 +810,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
 void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
     if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0) || holdingBack()) return;
     Affine m = view_ * toScene;
-    float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+    if (softblend::keepsBoxesUpright(m)) {
         Vec2 p0 = m.apply(rect.origin), p1 = m.apply(Vec2(rect.getMaxX(), rect.getMaxY()));
         float minX = std::min(p0.x, p1.x), maxX = std::max(p0.x, p1.x);
         float minY = std::min(p0.y, p1.y), maxY = std::max(p0.y, p1.y);
