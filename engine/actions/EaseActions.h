@@ -7,12 +7,12 @@ namespace eng {
 
 class EaseAction : public ActionInterval {
 public:
+    bool init(ActionInterval* inner);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
 
 protected:
-    bool init(ActionInterval* inner);
     ~EaseAction() override;
     virtual float ease(float t) const = 0;
     ActionInterval* inner_ = nullptr;
@@ -30,6 +30,7 @@ protected:
 class EaseIn : public EaseAction {
 public:
     static EaseIn* create(ActionInterval* inner, float rate);
+    bool init(ActionInterval* inner, float rate);
 
 protected:
     float ease(float t) const override;
@@ -41,6 +42,7 @@ private:
 class EaseOut : public EaseAction {
 public:
     static EaseOut* create(ActionInterval* inner, float rate);
+    bool init(ActionInterval* inner, float rate);
 
 protected:
     float ease(float t) const override;
