@@ -34,6 +34,22 @@ PixelBox roundedSourceBox(float minX, float minY, float maxX, float maxY) {
     return r;
 }
 
+Corners partShown(const Rect& source, int texW, int texH, bool whole) {
+    if (whole) return Corners{0, 0, float(texW), float(texH)};
+    return Corners{std::clamp(source.getMinX(), 0.0f, float(texW)), std::clamp(source.getMinY(), 0.0f, float(texH)),
+                   std::clamp(source.getMaxX(), 0.0f, float(texW)), std::clamp(source.getMaxY(), 0.0f, float(texH))};
+}
+
+UprightQuad placeUpright(const Affine& m, Size size, bool flipX) {
+    const float x0 = m.tx, x1 = m.a * size.width + m.tx;
+    const float yBottom = m.ty, yTop = m.d * size.height + m.ty;
+    UprightQuad q;
+    q.at = Corners{std::min(x0, x1), std::min(yBottom, yTop), std::max(x0, x1), std::max(yBottom, yTop)};
+    q.mirrorX = flipX != (x1 < x0);
+    q.mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
+    return q;
+}
+
 namespace {
 
 // One axis of cutStretched: the copy [d0, d0 + dLen) of source [s0, s0 + sLen)

@@ -10,6 +10,12 @@
 
 namespace eng::softblend {
 
+// A box's corners in output (or picture) pixels, not yet whole.
+struct Corners {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool empty() const { return maxX <= minX || maxY <= minY; }
+};
+
 // Whether `v` is nothing beside `scale` (a turn or shear lost in float noise).
 bool nearZero(float v, float scale);
 
@@ -19,15 +25,33 @@ bool keepsBoxesUpright(const Affine& m);
 // Whether a box (output pixels) lies beside an output of outW x outH or only
 // touches its edge: it covers no pixel (a picture laid just beside the screen).
 bool besideOutput(float minX, float minY, float maxX, float maxY, int outW, int outH);
+inline bool besideOutput(const Corners& c, int outW, int outH) {
+    return besideOutput(c.minX, c.minY, c.maxX, c.maxY, outW, outH);
+}
 
 // The output's pixels of an axis-aligned box: its edges rounded to the nearest
 // whole pixel (halves away from zero), so boxes that meet share their edge and
 // leave no gap or overlap. Empty (w or h 0 or less) when its edges round together.
 PixelBox roundedBox(float minX, float minY, float maxX, float maxY);
+inline PixelBox roundedBox(const Corners& c) { return roundedBox(c.minX, c.minY, c.maxX, c.maxY); }
 
 // A picture's pixels of a source box: rounded the same way, and at least one
 // pixel on each side (a sliver of a picture still shows its colour).
 PixelBox roundedSourceBox(float minX, float minY, float maxX, float maxY);
+inline PixelBox roundedSourceBox(const Corners& c) { return roundedSourceBox(c.minX, c.minY, c.maxX, c.maxY); }
+
+// The part `source` of a texW x texH picture that is drawn: kept inside the
+// picture, or all of it where `whole` (a placeholder shows its whole checkerboard).
+Corners partShown(const Rect& source, int texW, int texH, bool whole);
+
+// A quad of `size` placed by an upright `m` (keepsBoxesUpright): its corners in
+// output pixels, and whether its picture shows mirrored on either axis (by a
+// negative scale; `flipX` mirrors it across once more).
+struct UprightQuad {
+    Corners at;
+    bool mirrorX = false, mirrorY = false;
+};
+UprightQuad placeUpright(const Affine& m, Size size, bool flipX);
 
 // A copy of `src` stretched onto `dst` that reaches past the output [0, outW) x
 // [0, outH), cut down to the part that is seen: `dst` to the output, `src` to

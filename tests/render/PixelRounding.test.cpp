@@ -66,6 +66,44 @@ TEST(PixelRounding, ASliverOfAPictureStillShowsOnePixel) {
     EXPECT_TRUE(same(eng::softblend::roundedSourceBox(0, 0, 16.5f, 8.4f), PixelBox{0, 0, 17, 8}));
 }
 
+TEST(PixelRounding, ThePartOfAPictureDrawnStaysInsideIt) {
+    const eng::softblend::Corners part = eng::softblend::partShown(eng::Rect(-4, 10, 40, 30), 32, 32, false);
+    EXPECT_EQ(part.minX, 0);
+    EXPECT_EQ(part.minY, 10);
+    EXPECT_EQ(part.maxX, 32);
+    EXPECT_EQ(part.maxY, 32);
+    EXPECT_TRUE(eng::softblend::partShown(eng::Rect(40, 0, 8, 8), 32, 32, false).empty()) << "beside the picture";
+    // A placeholder's checkerboard is shown whole, whatever part was asked for.
+    const eng::softblend::Corners whole = eng::softblend::partShown(eng::Rect(40, 0, 8, 8), 64, 64, true);
+    EXPECT_EQ(whole.maxX - whole.minX, 64);
+    EXPECT_EQ(whole.maxY - whole.minY, 64);
+}
+
+TEST(PixelRounding, UprightQuadsAreMirroredByANegativeScaleAndByFlipping) {
+    struct Case {
+        const char* what;
+        Affine m;
+        bool flipX, mirrorX, mirrorY;
+    } cases[] = {
+        // The design space's y runs up, the output's down: a picture placed as it is
+        // has a negative y scale, and a positive one shows it upside down.
+        {"as placed", Affine{2, 0, 0, -2, 10, 300}, false, false, false},
+        {"flipped", Affine{2, 0, 0, -2, 10, 300}, true, true, false},
+        {"turned round by a negative x scale", Affine{-2, 0, 0, -2, 210, 300}, false, true, false},
+        {"turned round and flipped back", Affine{-2, 0, 0, -2, 210, 300}, true, false, false},
+        {"upside down by a positive y scale", Affine{2, 0, 0, 2, 10, 100}, false, false, true},
+    };
+    for (const Case& c : cases) {
+        const eng::softblend::UprightQuad q = eng::softblend::placeUpright(c.m, eng::Size(100, 50), c.flipX);
+        EXPECT_EQ(q.mirrorX, c.mirrorX) << c.what;
+        EXPECT_EQ(q.mirrorY, c.mirrorY) << c.what;
+        // Wherever it is mirrored, its corners are the same 200 x 100 box.
+        EXPECT_EQ(q.at.maxX - q.at.minX, 200) << c.what;
+        EXPECT_EQ(q.at.maxY - q.at.minY, 100) << c.what;
+        EXPECT_EQ(q.at.minX, 10) << c.what;
+    }
+}
+
 TEST(PixelRounding, StretchedCopiesAreCutToWhatTheScreenShows) {
     struct Case {
         const char* what;

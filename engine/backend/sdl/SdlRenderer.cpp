@@ -305,10 +305,6 @@ SDL_Rect pixelRect(float minX, float minY, float maxX, float maxY) {
     return sdlRectOf(softblend::roundedBox(minX, minY, maxX, maxY));
 }
 
-SDL_Rect sourcePixels(float minX, float minY, float maxX, float maxY) {
-    return sdlRectOf(softblend::roundedSourceBox(minX, minY, maxX, maxY));
-}
-
 // SDL's clip rectangle for a clip box; an empty one would mean "no clip" to SDL,
 // so it is parked outside the output instead.
 void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
@@ -680,31 +676,21 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
     const SDL_BlendMode rectBlend =
         opaque && color.a == 255 && blend_ == BlendMode::Alpha ? SDL_BLENDMODE_NONE : sdlBlend(blend_);
 
-    // The part of the picture: a placeholder shows its whole checkerboard.
-    float sx0 = 0, sy0 = 0, sx1 = float(texW), sy1 = float(texH);
-    if (!texture->isPlaceholder() && tex != checker_) {
-        sx0 = std::clamp(source.getMinX(), 0.0f, float(texW));
-        sy0 = std::clamp(source.getMinY(), 0.0f, float(texH));
-        sx1 = std::clamp(source.getMaxX(), 0.0f, float(texW));
-        sy1 = std::clamp(source.getMaxY(), 0.0f, float(texH));
-    }
-    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const softblend::Corners part =
+        softblend::partShown(source, texW, texH, texture->isPlaceholder() || tex == checker_);
+    if (part.empty()) return;
 
     Affine m = view_ * toScene;
     if (softblend::keepsBoxesUpright(m)) {
-        float x0 = m.tx, x1 = m.a * size.width + m.tx;
-        float yBottom = m.ty, yTop = m.d * size.height + m.ty;
-        float minX = std::min(x0, x1), maxX = std::max(x0, x1);
-        float minY = std::min(yBottom, yTop), maxY = std::max(yBottom, yTop);
-        if (outside(minX, minY, maxX, maxY)) {
+        const softblend::UprightQuad quad = softblend::placeUpright(m, size, flipX);
+        if (softblend::besideOutput(quad.at, outW_, outH_)) {
             ++stats_.culled;
             return;
         }
-        SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
+        SDL_Rect dst = sdlRectOf(softblend::roundedBox(quad.at));
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect src = sourcePixels(sx0, sy0, sx1, sy1);
-        bool mirrorX = flipX != (x1 < x0);
-        bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
+        SDL_Rect src = sdlRectOf(softblend::roundedSourceBox(part));
+        const bool mirrorX = quad.mirrorX, mirrorY = quad.mirrorY;
         if (software_ && !cutStretchedCopy(src, dst, mirrorX, mirrorY, outW_, outH_)) {
             ++stats_.culled;
             return;
@@ -794,7 +780,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         }
         SDL_Rect dst = pixelRect(centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2);
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect src = sourcePixels(sx0, sy0, sx1, sy1);
+        SDL_Rect src = sdlRectOf(softblend::roundedSourceBox(part));
         clearNow();
         setTextureLook(tex, color, rectBlend);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -802,9 +788,10 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         ++stats_.copies;
         return;
     }
-    float u0 = sx0 / float(texW), u1 = sx1 / float(texW);
+    float u0 = part.minX / float(texW), u1 = part.maxX / float(texW);
     if (flipX) std::swap(u0, u1);
-    drawQuadGeometry(tex, pixels, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
+    drawQuadGeometry(tex, pixels, m, size.width, size.height, u0, part.minY / float(texH), u1, part.maxY / float(texH),
+                     color);
 }
 
 void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {

@@ -187,28 +187,17 @@ void PixelRenderer::drawTexture(Texture2D* texture, const Rect& source, Size siz
     // A picture with no see-through pixel, drawn at full opacity, is copied rather than blended.
     const bool copied = picture.opaque && color.a == 255 && blend_ == BlendMode::Alpha;
 
-    // The part of the picture: a placeholder shows its whole checkerboard.
-    float sx0 = 0, sy0 = 0, sx1 = float(texW), sy1 = float(texH);
-    if (&picture != checker_.get()) {
-        sx0 = std::clamp(source.getMinX(), 0.0f, float(texW));
-        sy0 = std::clamp(source.getMinY(), 0.0f, float(texH));
-        sx1 = std::clamp(source.getMaxX(), 0.0f, float(texW));
-        sy1 = std::clamp(source.getMaxY(), 0.0f, float(texH));
-    }
-    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const softblend::Corners part = softblend::partShown(source, texW, texH, &picture == checker_.get());
+    if (part.empty()) return;
 
     Affine m = view_ * toScene;
     if (keepsBoxesUpright(m)) {
-        float x0 = m.tx, x1 = m.a * size.width + m.tx;
-        float yBottom = m.ty, yTop = m.d * size.height + m.ty;
-        float minX = std::min(x0, x1), maxX = std::max(x0, x1);
-        float minY = std::min(yBottom, yTop), maxY = std::max(yBottom, yTop);
-        if (besideOutput(minX, minY, maxX, maxY, width_, height_)) return;
-        PixelBox dst = roundedBox(minX, minY, maxX, maxY);
+        const softblend::UprightQuad quad = softblend::placeUpright(m, size, flipX);
+        if (besideOutput(quad.at, width_, height_)) return;
+        PixelBox dst = roundedBox(quad.at);
         if (dst.empty()) return;
-        PixelBox src = softblend::roundedSourceBox(sx0, sy0, sx1, sy1);
-        bool mirrorX = flipX != (x1 < x0);
-        bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
+        PixelBox src = softblend::roundedSourceBox(part);
+        const bool mirrorX = quad.mirrorX, mirrorY = quad.mirrorY;
         if (!softblend::cutStretched(src, dst, mirrorX, mirrorY, width_, height_) ||
             !softblend::partOf(src, pixels->width, pixels->height))
             return;
@@ -248,10 +237,10 @@ void PixelRenderer::drawTexture(Texture2D* texture, const Rect& source, Size siz
         }
         return;
     }
-    float u0 = sx0 / float(texW), u1 = sx1 / float(texW);
+    float u0 = part.minX / float(texW), u1 = part.maxX / float(texW);
     if (flipX) std::swap(u0, u1);
     clearUnlessCovered(PixelBox{}, false);
-    drawTurned(*pixels, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
+    drawTurned(*pixels, m, size.width, size.height, u0, part.minY / float(texH), u1, part.maxY / float(texH), color);
 }
 
 void PixelRenderer::drawTurned(const Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
