@@ -32,21 +32,16 @@ float EaseBackOut::ease(float t) const {
     return t * t * ((overshoot + 1.0f) * t + overshoot) + 1.0f;
 }
 
-EaseIn* EaseIn::create(ActionInterval* inner, float rate) { return makeAutoreleased<EaseIn>(inner, rate); }
-
-bool EaseIn::init(ActionInterval* inner, float rate) {
+bool EaseWithRate::init(ActionInterval* inner, float rate) {
     rate_ = rate;
     return EaseAction::init(inner);
 }
+
+EaseIn* EaseIn::create(ActionInterval* inner, float rate) { return makeAutoreleased<EaseIn>(inner, rate); }
 
 float EaseIn::ease(float t) const { return std::pow(t, rate_); }
 
 EaseOut* EaseOut::create(ActionInterval* inner, float rate) { return makeAutoreleased<EaseOut>(inner, rate); }
-
-bool EaseOut::init(ActionInterval* inner, float rate) {
-    rate_ = rate;
-    return EaseAction::init(inner);
-}
 
 float EaseOut::ease(float t) const { return std::pow(t, 1.0f / rate_); }
 

@@ -27,28 +27,29 @@ protected:
     float ease(float t) const override;
 };
 
-class EaseIn : public EaseAction {
+// An ease whose curve is a power: the clock raised to `rate` (in) or to its inverse (out).
+class EaseWithRate : public EaseAction {
 public:
-    static EaseIn* create(ActionInterval* inner, float rate);
     bool init(ActionInterval* inner, float rate);
 
 protected:
-    float ease(float t) const override;
-
-private:
     float rate_ = 2;
 };
 
-class EaseOut : public EaseAction {
+class EaseIn : public EaseWithRate {
 public:
-    static EaseOut* create(ActionInterval* inner, float rate);
-    bool init(ActionInterval* inner, float rate);
+    static EaseIn* create(ActionInterval* inner, float rate);
 
 protected:
     float ease(float t) const override;
+};
 
-private:
-    float rate_ = 2;
+class EaseOut : public EaseWithRate {
+public:
+    static EaseOut* create(ActionInterval* inner, float rate);
+
+protected:
+    float ease(float t) const override;
 };
 
 } // namespace eng
