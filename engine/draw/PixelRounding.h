@@ -1,7 +1,8 @@
 #pragma once
-// How a drawn box becomes whole pixels of a software target: its float corners
-// rounded, a stretched copy cut to what the output shows, a turned quad's
-// bounds widened to the pixels it touches. The window's software renderer and
+// How a drawn box becomes whole pixels of a software target: the part of its
+// picture kept inside the picture, its float corners rounded (and, for an
+// upright quad, whether it shows mirrored), a stretched copy cut to what the
+// output shows, a turned quad's bounds widened to the pixels it touches. The window's software renderer and
 // the page's renderer both round through these, so that a frame comes out of
 // the two pixel for pixel alike.
 
