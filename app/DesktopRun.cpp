@@ -8,6 +8,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppOptions.h"
+#include "app/ShownGame.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/sdl/DesktopBackend.h"
 #include "engine/backend/sdl/SdlAudioEngine.h"
@@ -15,29 +16,13 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/jni/HostBridge.h"
-#include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
 #include "host/DesktopHost.h"
-#include "host/InProcessHost.h"
 
 namespace {
 
 constexpr const char* kTag = "desktop";
 constexpr const char* kWindowTitle = "Scrubbleton";
 constexpr const char* kWindowIcon = "window-icon.png";
-
-// Every host method the game calls is logged as "host NAME", as the headless
-// driver prints it; the banner poll, which asks every frame while no banner is
-// known (always, with the family host), only when something else came between.
-void logHostCalls(host::InProcessHost& host) {
-    auto last = std::make_shared<std::string>();
-    host.onEvent = [last](const std::string& line) {
-        bool poll = line == "host getScaleLevel";
-        if (poll && *last == line) return;
-        *last = line;
-        eng::logPrint(eng::LogPriority::Info, kTag, "%s", line.c_str());
-    };
-}
 
 } // namespace
 
@@ -55,29 +40,14 @@ int runDesktop(const AppOptions& options) {
     }
 
     host::InProcessHost host;
-    logHostCalls(host);
+    logHostCalls(host, kTag);
     host::DesktopHost dialogs(host, options.phoneHost ? host::DesktopHost::Style::Phone : host::DesktopHost::Style::Family,
                               resolvedBanner(options));
-    eng::setHostBridge(host.makeBridge());
-    backend.setOverlay(&dialogs);
-
-    auto* sound = new eng::SdlAudioEngine();
-    eng::setAudioEngine(std::unique_ptr<eng::AudioEngine>(sound));
-    // Away from the screen nothing is heard; the game's own pause state is kept.
-    backend.onBackground = [sound](bool background) {
-        if (background) sound->suspend();
-        else sound->resume();
-    };
-
-    eng::setStore(std::make_unique<eng::KeyValueStore>(resolvedStorePath(options)));
-    eng::FileUtils::getInstance().setContentRoot(resolvedContentDir(options));
+    wireShownGame(kTag, backend, host, dialogs, std::make_unique<eng::SdlAudioEngine>(), resolvedStorePath(options),
+                  resolvedContentDir(options));
     std::string icon = eng::FileUtils::getInstance().fullPathForFilename(kWindowIcon);
     if (!icon.empty()) backend.setWindowIcon(icon);
     else eng::logPrint(eng::LogPriority::Warn, kTag, "no %s in the content folder: the window keeps SDL's icon", kWindowIcon);
-    eng::setPlatformBackend(&backend);
-    eng::Director::getInstance()->onSceneStarted = [](eng::Scene* scene) {
-        eng::logPrint(eng::LogPriority::Info, kTag, "scene %s", scene->getDisplayName().c_str());
-    };
 
     int code = launchApplication(kTag) ? backend.run() : 1;
 

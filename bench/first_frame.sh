@@ -15,7 +15,7 @@ shift $(( $# < 3 ? $# : 3 ))
 [ "${1:-}" = "--" ] && shift
 extra=("$@")
 . "$(dirname "$0")/virtual_display.sh"
-start_virtual_display
+start_virtual_display "$work"
 
 times=()
 for run in $(seq "$runs"); do

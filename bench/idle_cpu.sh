@@ -17,7 +17,7 @@ extra=("$@")
 seconds=${IDLE_SECONDS:-20}
 
 . "$(dirname "$0")/virtual_display.sh"
-start_virtual_display
+start_virtual_display "$work"
 
 # Processor time of the game so far, in clock ticks (user + system).
 ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }

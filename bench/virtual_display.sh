@@ -11,11 +11,5 @@ cleanup_window_bench() {
 }
 trap cleanup_window_bench EXIT
 
-# Starts Xvfb on a free display and sets DISPLAY to it.
-start_virtual_display() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  [ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-}
+# start_virtual_display DIR starts Xvfb on a free display and sets DISPLAY to it.
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/support/virtual_display.sh"

@@ -255,19 +255,20 @@ def toilet_brush(ctx, e, w, h, lw):
     stick(ctx, w * 0.45, h * 0.42, w * 0.72, h - 12, 12, "#42a5f5", lw)
     draw.circle(ctx, w * 0.72, h - 14, 10)
     draw.fill_stroke(ctx, "#1e88e5", lw * 0.8)
-    r = draw.rng(e.name)
-    for _ in range(26):
-        a = r.uniform(0, 2 * math.pi)
-        rr = r.uniform(10, 34)
-        ctx.move_to(w * 0.38, h * 0.37)
-        ctx.line_to(w * 0.38 + math.cos(a) * rr, h * 0.37 + math.sin(a) * rr * 0.9)
+
+    def bristles():
+        # The same bristles each time (drawn from the brush's own seed).
+        r = draw.rng(e.name)
+        for _ in range(26):
+            a = r.uniform(0, 2 * math.pi)
+            rr = r.uniform(10, 34)
+            ctx.move_to(w * 0.38, h * 0.37)
+            ctx.line_to(w * 0.38 + math.cos(a) * rr, h * 0.37 + math.sin(a) * rr * 0.9)
+
+    # Outlined first, then drawn in their colour over the outline.
+    bristles()
     draw.stroke(ctx, OUTLINE, 6)
-    r = draw.rng(e.name)
-    for _ in range(26):
-        a = r.uniform(0, 2 * math.pi)
-        rr = r.uniform(10, 34)
-        ctx.move_to(w * 0.38, h * 0.37)
-        ctx.line_to(w * 0.38 + math.cos(a) * rr, h * 0.37 + math.sin(a) * rr * 0.9)
+    bristles()
     draw.stroke(ctx, "#e3f2fd", 3)
 
 

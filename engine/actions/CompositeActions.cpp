@@ -5,17 +5,21 @@
 namespace eng {
 
 namespace {
-void retainAll(std::vector<FiniteTimeAction*>& actions) {
-    actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
-    for (FiniteTimeAction* action : actions) action->retain();
-}
-void releaseAll(std::vector<FiniteTimeAction*>& actions) {
-    for (FiniteTimeAction* action : actions) action->release();
-    actions.clear();
-}
 // A repeat of something that takes no time runs it once per frame, not endlessly.
 constexpr int kMaxRestartsPerStep = 10000;
 } // namespace
+
+// ---- ActionGroup -----------------------------------------------------------
+
+void ActionGroup::holdParts(std::vector<FiniteTimeAction*> actions) {
+    actions_ = std::move(actions);
+    actions_.erase(std::remove(actions_.begin(), actions_.end(), nullptr), actions_.end());
+    for (FiniteTimeAction* action : actions_) action->retain();
+}
+
+ActionGroup::~ActionGroup() {
+    for (FiniteTimeAction* action : actions_) action->release();
+}
 
 // ---- Sequence --------------------------------------------------------------
 
@@ -24,14 +28,11 @@ Sequence* Sequence::create(std::vector<FiniteTimeAction*> actions) {
 }
 
 bool Sequence::init(std::vector<FiniteTimeAction*> actions) {
-    actions_ = std::move(actions);
-    retainAll(actions_);
+    holdParts(std::move(actions));
     duration_ = 0;
     for (FiniteTimeAction* action : actions_) duration_ += action->getDuration();
     return true;
 }
-
-Sequence::~Sequence() { releaseAll(actions_); }
 
 void Sequence::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -67,14 +68,11 @@ void Sequence::stop() {
 Spawn* Spawn::create(std::vector<FiniteTimeAction*> actions) { return makeAutoreleased<Spawn>(std::move(actions)); }
 
 bool Spawn::init(std::vector<FiniteTimeAction*> actions) {
-    actions_ = std::move(actions);
-    retainAll(actions_);
+    holdParts(std::move(actions));
     duration_ = 0;
     for (FiniteTimeAction* action : actions_) duration_ = std::max(duration_, action->getDuration());
     return true;
 }
-
-Spawn::~Spawn() { releaseAll(actions_); }
 
 void Spawn::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -10,8 +10,23 @@
 
 namespace eng {
 
+// What a sequence and a spawn share: their parts (no null among them), which
+// they keep alive until they go themselves.
+class ActionGroup : public FiniteTimeAction {
+public:
+    bool isDone() const override { return done_; }
+
+protected:
+    // Takes the parts on, leaving out any null one.
+    void holdParts(std::vector<FiniteTimeAction*> actions);
+    ~ActionGroup() override;
+
+    std::vector<FiniteTimeAction*> actions_;
+    bool done_ = false;
+};
+
 // Runs its parts one after another; leftover time flows into the next part.
-class Sequence : public FiniteTimeAction {
+class Sequence : public ActionGroup {
 public:
     static Sequence* create(std::vector<FiniteTimeAction*> actions);
     template <class... A>
@@ -21,21 +36,18 @@ public:
     bool init(std::vector<FiniteTimeAction*> actions);
     void startWithTarget(Node* target) override;
     float step(float dt) override;
-    bool isDone() const override { return done_; }
     void stop() override;
 
 protected:
-    ~Sequence() override;
+    ~Sequence() override = default;
 
 private:
-    std::vector<FiniteTimeAction*> actions_;
     size_t current_ = 0;
     bool started_ = false;
-    bool done_ = false;
 };
 
 // Runs its parts at the same time; done when the longest is.
-class Spawn : public FiniteTimeAction {
+class Spawn : public ActionGroup {
 public:
     static Spawn* create(std::vector<FiniteTimeAction*> actions);
     template <class... A>
@@ -45,16 +57,13 @@ public:
     bool init(std::vector<FiniteTimeAction*> actions);
     void startWithTarget(Node* target) override;
     float step(float dt) override;
-    bool isDone() const override { return done_; }
     void stop() override;
 
 protected:
-    ~Spawn() override;
+    ~Spawn() override = default;
 
 private:
-    std::vector<FiniteTimeAction*> actions_;
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 // Runs its part `times` times in a row.

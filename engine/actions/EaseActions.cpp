@@ -24,15 +24,7 @@ void EaseAction::update(float t) { inner_->update(t >= 1.0f ? 1.0f : ease(t)); }
 
 void EaseAction::stop() { inner_->stop(); }
 
-EaseBackOut* EaseBackOut::create(ActionInterval* inner) {
-    EaseBackOut* action = new EaseBackOut();
-    if (!action->init(inner)) {
-        action->release();
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
-}
+EaseBackOut* EaseBackOut::create(ActionInterval* inner) { return makeAutoreleased<EaseBackOut>(inner); }
 
 float EaseBackOut::ease(float t) const {
     const float overshoot = 1.70158f;
@@ -40,29 +32,16 @@ float EaseBackOut::ease(float t) const {
     return t * t * ((overshoot + 1.0f) * t + overshoot) + 1.0f;
 }
 
-EaseIn* EaseIn::create(ActionInterval* inner, float rate) {
-    EaseIn* action = new EaseIn();
-    if (!action->init(inner)) {
-        action->release();
-        return nullptr;
-    }
-    action->rate_ = rate;
-    action->autorelease();
-    return action;
+bool EaseWithRate::init(ActionInterval* inner, float rate) {
+    rate_ = rate;
+    return EaseAction::init(inner);
 }
+
+EaseIn* EaseIn::create(ActionInterval* inner, float rate) { return makeAutoreleased<EaseIn>(inner, rate); }
 
 float EaseIn::ease(float t) const { return std::pow(t, rate_); }
 
-EaseOut* EaseOut::create(ActionInterval* inner, float rate) {
-    EaseOut* action = new EaseOut();
-    if (!action->init(inner)) {
-        action->release();
-        return nullptr;
-    }
-    action->rate_ = rate;
-    action->autorelease();
-    return action;
-}
+EaseOut* EaseOut::create(ActionInterval* inner, float rate) { return makeAutoreleased<EaseOut>(inner, rate); }
 
 float EaseOut::ease(float t) const { return std::pow(t, 1.0f / rate_); }
 

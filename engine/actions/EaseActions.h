@@ -7,12 +7,12 @@ namespace eng {
 
 class EaseAction : public ActionInterval {
 public:
+    bool init(ActionInterval* inner);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
 
 protected:
-    bool init(ActionInterval* inner);
     ~EaseAction() override;
     virtual float ease(float t) const = 0;
     ActionInterval* inner_ = nullptr;
@@ -27,26 +27,29 @@ protected:
     float ease(float t) const override;
 };
 
-class EaseIn : public EaseAction {
+// An ease whose curve is a power: the clock raised to `rate` (in) or to its inverse (out).
+class EaseWithRate : public EaseAction {
+public:
+    bool init(ActionInterval* inner, float rate);
+
+protected:
+    float rate_ = 2;
+};
+
+class EaseIn : public EaseWithRate {
 public:
     static EaseIn* create(ActionInterval* inner, float rate);
 
 protected:
     float ease(float t) const override;
-
-private:
-    float rate_ = 2;
 };
 
-class EaseOut : public EaseAction {
+class EaseOut : public EaseWithRate {
 public:
     static EaseOut* create(ActionInterval* inner, float rate);
 
 protected:
     float ease(float t) const override;
-
-private:
-    float rate_ = 2;
 };
 
 } // namespace eng

@@ -8,6 +8,17 @@
 
 namespace eng {
 
+void OverlayInput::runFrame(float dt, DesktopOverlay* overlay, std::vector<InputEvent>& pending,
+                            const std::function<void(const InputEvent&)>& deliver) {
+    if (overlay && overlay->isModal()) cancelGameTouches();
+    std::vector<InputEvent> input;
+    input.swap(pending);
+    Director::getInstance()->mainLoop(dt, [&input, &deliver] {
+        for (const InputEvent& e : input) deliver(e);
+    });
+    if (overlay) overlay->update(dt);
+}
+
 void OverlayInput::deliver(const InputEvent& event, DesktopOverlay* overlay, Vec2 at, bool onPicture) {
     EventDispatcher& dispatcher = Director::getInstance()->getEventDispatcher();
     bool modal = overlay && overlay->isModal();

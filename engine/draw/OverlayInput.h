@@ -7,7 +7,9 @@
 // the picture's edge. The window and the page share it, so a finger means the
 // same on both.
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "engine/input/InputEvent.h"
 #include "engine/math/Geometry.h"
@@ -23,6 +25,12 @@ public:
     void deliver(const InputEvent& event, DesktopOverlay* overlay, Vec2 at, bool onPicture);
     // The game's fingers are cancelled where they last were (a dialog opened over them).
     void cancelGameTouches();
+    // One frame of the game under `overlay`, as the window and the page run it:
+    // the game's fingers cancelled while the overlay is modal, the events that
+    // came since the last frame (`pending`, emptied) handed to `deliver` at the
+    // frame's input step, then the overlay's own time.
+    void runFrame(float dt, DesktopOverlay* overlay, std::vector<InputEvent>& pending,
+                  const std::function<void(const InputEvent&)>& deliver);
 
 private:
     enum class Owner { Game, Overlay };

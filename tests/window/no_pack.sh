@@ -20,11 +20,9 @@ cleanup() {
   wait 2>/dev/null
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-display=":$(head -n1 "$work/display")"
+. "$(dirname "$0")/../support/virtual_display.sh"
+start_virtual_display "$work"
+display=$DISPLAY
 
 # expect_no_pack NAME WANT... -- COMMAND...: code 1, one line of output containing every WANT.
 expect_no_pack() {

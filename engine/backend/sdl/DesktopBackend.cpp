@@ -304,13 +304,7 @@ bool DesktopBackend::frame() {
         SDL_WaitEventTimeout(nullptr, 100);
         return true;
     }
-    if (overlay_ && overlay_->isModal()) input_.cancelGameTouches();
-    std::vector<InputEvent> input;
-    input.swap(pending_);
-    director->mainLoop(kFrameTime, [this, &input] {
-        for (const InputEvent& e : input) deliver(e);
-    });
-    if (overlay_) overlay_->update(kFrameTime);
+    input_.runFrame(kFrameTime, overlay_, pending_, [this](const InputEvent& e) { deliver(e); });
     if (director->isEndRequested()) return false;
     draw();
     pace();

@@ -9,9 +9,9 @@
 #include <string>
 #include <limits>
 #include <memory>
-#include <tuple>
 #include <utility>
 
+#include "engine/draw/PixelRounding.h"
 #include "engine/draw/SoftwareBlend.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
@@ -299,26 +299,10 @@ Uint32 outputLayout(SDL_Renderer* renderer) {
                                                                                   : Uint32(SDL_PIXELFORMAT_RGB888);
 }
 
-bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * (1 + scale); }
-
-// The output pixels of an axis-aligned box: its edges rounded, so boxes that meet
-// share their edge and leave no gap or overlap.
+// The output pixels of an axis-aligned box, rounded as every software drawing
+// rounds it (PixelRounding.h).
 SDL_Rect pixelRect(float minX, float minY, float maxX, float maxY) {
-    SDL_Rect r;
-    r.x = int(std::lround(minX));
-    r.y = int(std::lround(minY));
-    r.w = int(std::lround(maxX)) - r.x;
-    r.h = int(std::lround(maxY)) - r.y;
-    return r;
-}
-
-// The picture's pixels of a source box: its edges rounded as pixelRect's, and at
-// least one pixel on each side (a sliver of a picture still shows its colour).
-SDL_Rect sourcePixels(float minX, float minY, float maxX, float maxY) {
-    SDL_Rect r = pixelRect(minX, minY, maxX, maxY);
-    r.w = std::max(1, r.w);
-    r.h = std::max(1, r.h);
-    return r;
+    return sdlRectOf(softblend::roundedBox(minX, minY, maxX, maxY));
 }
 
 // SDL's clip rectangle for a clip box; an empty one would mean "no clip" to SDL,
@@ -328,31 +312,16 @@ void applyClip(SDL_Renderer* renderer, const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer, &applied);
 }
 
-// One axis of cutStretchedCopy: the copy [d0, d0 + dLen) of source [s0, s0 + sLen)
-// cut to [0, out), the source widened to whole pixels. False when nothing is seen.
-bool cutAxis(int& s0, int& sLen, int& d0, int& dLen, int out, bool mirror) {
-    if (d0 >= 0 && d0 + dLen <= out) return true;
-    int v0 = std::max(d0, 0), v1 = std::min(d0 + dLen, out);
-    if (v1 <= v0) return false;
-    double perPixel = double(sLen) / double(dLen);
-    double a = double(v0 - d0) * perPixel, b = double(v1 - d0) * perPixel;
-    if (mirror) std::tie(a, b) = std::pair(double(sLen) - b, double(sLen) - a);
-    int first = std::clamp(int(std::floor(a)), 0, sLen - 1);
-    int last = std::clamp(int(std::ceil(b)), first + 1, sLen);
-    s0 += first;
-    sLen = last - first;
-    d0 = v0;
-    dLen = v1 - v0;
-    return true;
-}
-
 // SDL's software renderer stretches a copy that reaches past the output
 // through a scratch picture as large as the whole copy (a map zoomed to twice
 // the screen makes one of 2048 x 1536 every frame): such a copy is cut down to
-// the part that is seen. Its edge pixels may move by less than one source pixel.
+// the part that is seen.
 bool cutStretchedCopy(SDL_Rect& src, SDL_Rect& dst, bool mirrorX, bool mirrorY, int outW, int outH) {
-    if (src.w == dst.w && src.h == dst.h) return true;  // not stretched: SDL clips it as it copies
-    return cutAxis(src.x, src.w, dst.x, dst.w, outW, mirrorX) && cutAxis(src.y, src.h, dst.y, dst.h, outH, mirrorY);
+    softblend::PixelBox from = boxOf(src), onto = boxOf(dst);
+    if (!softblend::cutStretched(from, onto, mirrorX, mirrorY, outW, outH)) return false;
+    src = sdlRectOf(from);
+    dst = sdlRectOf(onto);
+    return true;
 }
 
 } // namespace
@@ -639,8 +608,7 @@ bool SdlRenderer::coversNoPixel(const Affine& m, Size size) const {
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
     if (outside(minX, minY, maxX, maxY)) return true;
-    const float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+    if (softblend::keepsBoxesUpright(m)) {
         // Drawn as a rectangle, its edges rounded (drawTexture): none at all when they meet.
         const SDL_Rect r = pixelRect(minX, minY, maxX, maxY);
         return r.w <= 0 || r.h <= 0;
@@ -649,8 +617,7 @@ bool SdlRenderer::coversNoPixel(const Affine& m, Size size) const {
 }
 
 bool SdlRenderer::outside(float minX, float minY, float maxX, float maxY) const {
-    // A quad that only touches an edge covers no pixel (a picture laid just beside the screen).
-    return maxX <= 0 || maxY <= 0 || minX >= float(outW_) || minY >= float(outH_);
+    return softblend::besideOutput(minX, minY, maxX, maxY, outW_, outH_);
 }
 
 void SdlRenderer::drawQuadGeometry(SDL_Texture* texture, const softblend::Pixels* pixels, const Affine& m, float w, float h, float u0, float v0,
@@ -709,32 +676,21 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
     const SDL_BlendMode rectBlend =
         opaque && color.a == 255 && blend_ == BlendMode::Alpha ? SDL_BLENDMODE_NONE : sdlBlend(blend_);
 
-    // The part of the picture: a placeholder shows its whole checkerboard.
-    float sx0 = 0, sy0 = 0, sx1 = float(texW), sy1 = float(texH);
-    if (!texture->isPlaceholder() && tex != checker_) {
-        sx0 = std::clamp(source.getMinX(), 0.0f, float(texW));
-        sy0 = std::clamp(source.getMinY(), 0.0f, float(texH));
-        sx1 = std::clamp(source.getMaxX(), 0.0f, float(texW));
-        sy1 = std::clamp(source.getMaxY(), 0.0f, float(texH));
-    }
-    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const softblend::Corners part =
+        softblend::partShown(source, texW, texH, texture->isPlaceholder() || tex == checker_);
+    if (part.empty()) return;
 
     Affine m = view_ * toScene;
-    float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
-        float x0 = m.tx, x1 = m.a * size.width + m.tx;
-        float yBottom = m.ty, yTop = m.d * size.height + m.ty;
-        float minX = std::min(x0, x1), maxX = std::max(x0, x1);
-        float minY = std::min(yBottom, yTop), maxY = std::max(yBottom, yTop);
-        if (outside(minX, minY, maxX, maxY)) {
+    if (softblend::keepsBoxesUpright(m)) {
+        const softblend::UprightQuad quad = softblend::placeUpright(m, size, flipX);
+        if (softblend::besideOutput(quad.at, outW_, outH_)) {
             ++stats_.culled;
             return;
         }
-        SDL_Rect dst = pixelRect(minX, minY, maxX, maxY);
+        SDL_Rect dst = sdlRectOf(softblend::roundedBox(quad.at));
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect src = sourcePixels(sx0, sy0, sx1, sy1);
-        bool mirrorX = flipX != (x1 < x0);
-        bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
+        SDL_Rect src = sdlRectOf(softblend::roundedSourceBox(part));
+        const bool mirrorX = quad.mirrorX, mirrorY = quad.mirrorY;
         if (software_ && !cutStretchedCopy(src, dst, mirrorX, mirrorY, outW_, outH_)) {
             ++stats_.culled;
             return;
@@ -807,7 +763,8 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         ++stats_.copies;
         return;
     }
-    if (nearZero(m.a, scale + std::fabs(m.b)) && nearZero(m.d, scale + std::fabs(m.c))) {
+    const float scale = std::fabs(m.a) + std::fabs(m.d);
+    if (softblend::nearZero(m.a, scale + std::fabs(m.b)) && softblend::nearZero(m.d, scale + std::fabs(m.c))) {
         // A quarter turn: still a rectangle on screen, which SDL turns exactly.
         // Unturned, the picture's frame x runs along +x on screen and its y up;
         // turning 90 degrees clockwise sends frame y to +x, 270 sends it to -x.
@@ -823,7 +780,7 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         }
         SDL_Rect dst = pixelRect(centre.x - w / 2, centre.y - h / 2, centre.x + w / 2, centre.y + h / 2);
         if (dst.w <= 0 || dst.h <= 0) return;
-        SDL_Rect src = sourcePixels(sx0, sy0, sx1, sy1);
+        SDL_Rect src = sdlRectOf(softblend::roundedSourceBox(part));
         clearNow();
         setTextureLook(tex, color, rectBlend);
         SDL_RenderCopyEx(renderer_, tex, &src, &dst, angle, nullptr, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
@@ -831,16 +788,16 @@ void SdlRenderer::drawTexture(Texture2D* texture, const Rect& source, Size size,
         ++stats_.copies;
         return;
     }
-    float u0 = sx0 / float(texW), u1 = sx1 / float(texW);
+    float u0 = part.minX / float(texW), u1 = part.maxX / float(texW);
     if (flipX) std::swap(u0, u1);
-    drawQuadGeometry(tex, pixels, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
+    drawQuadGeometry(tex, pixels, m, size.width, size.height, u0, part.minY / float(texH), u1, part.maxY / float(texH),
+                     color);
 }
 
 void SdlRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
     if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0) || holdingBack()) return;
     Affine m = view_ * toScene;
-    float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+    if (softblend::keepsBoxesUpright(m)) {
         Vec2 p0 = m.apply(rect.origin), p1 = m.apply(Vec2(rect.getMaxX(), rect.getMaxY()));
         float minX = std::min(p0.x, p1.x), maxX = std::max(p0.x, p1.x);
         float minY = std::min(p0.y, p1.y), maxY = std::max(p0.y, p1.y);

@@ -32,6 +32,10 @@ namespace eng {
 struct SdlTextureData;
 class PictureDecoder;
 
+// SDL's rectangles and the software blending's boxes are the same four whole numbers.
+inline softblend::PixelBox boxOf(const SDL_Rect& r) { return softblend::PixelBox{r.x, r.y, r.w, r.h}; }
+inline SDL_Rect sdlRectOf(const softblend::PixelBox& b) { return SDL_Rect{b.x, b.y, b.w, b.h}; }
+
 class SdlRenderer final : public Renderer {
 public:
     // Draws with `renderer`, which the caller owns and destroys after this object.

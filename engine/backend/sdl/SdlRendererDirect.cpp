@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/draw/PixelRounding.h"
 #include "engine/draw/SoftwareBlend.h"
 
 namespace eng {
@@ -43,9 +44,7 @@ softblend::Pixels pixelsOf(SDL_Surface* s) { return {static_cast<uint32_t*>(s->p
 softblend::Mix mixOf(BlendMode mode) { return mode == BlendMode::Additive ? softblend::Mix::Add : softblend::Mix::Blend; }
 
 // Whether `src` is a part of a width x height picture that has pixels.
-bool partOfPicture(const SDL_Rect& src, int width, int height) {
-    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= width && src.y + src.h <= height;
-}
+bool partOfPicture(const SDL_Rect& src, int width, int height) { return softblend::partOf(boxOf(src), width, height); }
 
 } // namespace
 
@@ -112,29 +111,15 @@ bool SdlRenderer::directTurned(const softblend::Pixels& from, const Affine& m, f
                                float u1, float v1, Color4B color) {
     if (!from.data) return false;
     const float texW = float(from.width), texH = float(from.height);
-    // The frame's point (x, y) shows texel (u0 + x/w (u1 - u0), v1 + y/h (v0 - v1)) (times the texture's size).
-    Affine frameToTexel{(u1 - u0) * texW / w, 0, 0, (v0 - v1) * texH / h, u0 * texW, v1 * texH};
-    Affine pixelToFrame = m.inverse();
-    if (pixelToFrame.a == 0 && pixelToFrame.b == 0 && pixelToFrame.c == 0 && pixelToFrame.d == 0) return true;
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)}) {
-        Vec2 p = m.apply(corner);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    if (!std::isfinite(minX + minY + maxX + maxY)) return true;  // nothing sensible to draw
-    // Kept within a little of the output before becoming whole pixels (a quad
-    // scaled up enormously reaches far past any int).
-    auto px = [this](float v) { return int(std::clamp(v, -2.0f, float(std::max(outW_, outH_)) + 2)); };
-    SDL_Rect wanted{px(std::floor(minX)), px(std::floor(minY)), 0, 0};
-    wanted.w = px(std::ceil(maxX)) - wanted.x;
-    wanted.h = px(std::ceil(maxY)) - wanted.y;
+    softblend::TurnedQuad placed;
+    if (!softblend::placeTurned(m, w, h, outW_, outH_, placed)) return true;  // nothing sensible to draw
+    const SDL_Rect wanted = sdlRectOf(placed.covers);
     SDL_Rect area;
     if (directArea(wanted, area)) {
         flushForDirect();
         // Target pixels are the viewport's shifted; the mapping is in the viewport's.
         Affine shift{1, 0, 0, 1, -float(viewport_.x), -float(viewport_.y)};
-        Affine toTexel = frameToTexel * pixelToFrame * shift;
+        Affine toTexel = softblend::frameToTexel(w, h, u0, v0, u1, v1, texW, texH) * placed.pixelToFrame * shift;
         if (!std::isfinite(toTexel.a + toTexel.b + toTexel.c + toTexel.d + toTexel.tx + toTexel.ty)) return true;
         softblend::blendTurned(from, std::min(u0, u1) * texW, std::min(v0, v1) * texH,
                                std::max(u0, u1) * texW, std::max(v0, v1) * texH, toTexel, pixelsOf(target_),

@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 #include <utility>
 
 #include "engine/base/FileUtils.h"
+#include "engine/draw/PixelRounding.h"
 #include "engine/render/PictureDecoder.h"
 
 namespace eng {
 
 using softblend::PixelBox;
 using softblend::Pixels;
+using softblend::besideOutput;
+using softblend::keepsBoxesUpright;
+using softblend::roundedBox;
 
 PixelTexture::PixelTexture(std::string name, int width, int height, std::vector<uint32_t> pixels)
     : Texture2D(std::move(name), "", width, height, false), pixels_(std::move(pixels)) {
@@ -47,56 +50,6 @@ struct PixelRenderer::Picture final : Texture2D::BackendData {
 };
 
 namespace {
-
-bool nearZero(float v, float scale) { return std::fabs(v) <= 1e-5f * (1 + scale); }
-
-// The buffer's pixels of an axis-aligned box: its edges rounded, so boxes that
-// meet share their edge and leave no gap or overlap (as the window rounds them).
-PixelBox pixelBox(float minX, float minY, float maxX, float maxY) {
-    PixelBox r;
-    r.x = int(std::lround(minX));
-    r.y = int(std::lround(minY));
-    r.w = int(std::lround(maxX)) - r.x;
-    r.h = int(std::lround(maxY)) - r.y;
-    return r;
-}
-
-// The picture's pixels of a source box: rounded the same way, and at least one
-// pixel on each side (a sliver of a picture still shows its colour).
-PixelBox sourceBox(float minX, float minY, float maxX, float maxY) {
-    PixelBox r = pixelBox(minX, minY, maxX, maxY);
-    r.w = std::max(1, r.w);
-    r.h = std::max(1, r.h);
-    return r;
-}
-
-// One axis of a stretched copy cut to the output [0, out), the source widened to
-// whole pixels, as the window cuts a stretched copy that reaches past its edge.
-bool cutAxis(int& s0, int& sLen, int& d0, int& dLen, int out, bool mirror) {
-    if (d0 >= 0 && d0 + dLen <= out) return true;
-    int v0 = std::max(d0, 0), v1 = std::min(d0 + dLen, out);
-    if (v1 <= v0) return false;
-    double perPixel = double(sLen) / double(dLen);
-    double a = double(v0 - d0) * perPixel, b = double(v1 - d0) * perPixel;
-    if (mirror) std::tie(a, b) = std::pair(double(sLen) - b, double(sLen) - a);
-    int first = std::clamp(int(std::floor(a)), 0, sLen - 1);
-    int last = std::clamp(int(std::ceil(b)), first + 1, sLen);
-    s0 += first;
-    sLen = last - first;
-    d0 = v0;
-    dLen = v1 - v0;
-    return true;
-}
-
-bool cutStretched(PixelBox& src, PixelBox& dst, bool mirrorX, bool mirrorY, int outW, int outH) {
-    if (src.w == dst.w && src.h == dst.h) return true;
-    return cutAxis(src.x, src.w, dst.x, dst.w, outW, mirrorX) && cutAxis(src.y, src.h, dst.y, dst.h, outH, mirrorY);
-}
-
-bool partOf(const PixelBox& src, const Pixels& pixels) {
-    return src.x >= 0 && src.y >= 0 && src.w > 0 && src.h > 0 && src.x + src.w <= pixels.width &&
-           src.y + src.h <= pixels.height;
-}
 
 uint32_t packed(Color4B c) { return uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b; }
 
@@ -234,31 +187,20 @@ void PixelRenderer::drawTexture(Texture2D* texture, const Rect& source, Size siz
     // A picture with no see-through pixel, drawn at full opacity, is copied rather than blended.
     const bool copied = picture.opaque && color.a == 255 && blend_ == BlendMode::Alpha;
 
-    // The part of the picture: a placeholder shows its whole checkerboard.
-    float sx0 = 0, sy0 = 0, sx1 = float(texW), sy1 = float(texH);
-    if (&picture != checker_.get()) {
-        sx0 = std::clamp(source.getMinX(), 0.0f, float(texW));
-        sy0 = std::clamp(source.getMinY(), 0.0f, float(texH));
-        sx1 = std::clamp(source.getMaxX(), 0.0f, float(texW));
-        sy1 = std::clamp(source.getMaxY(), 0.0f, float(texH));
-    }
-    if (sx1 <= sx0 || sy1 <= sy0) return;
+    const softblend::Corners part = softblend::partShown(source, texW, texH, &picture == checker_.get());
+    if (part.empty()) return;
 
     Affine m = view_ * toScene;
-    float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
-        float x0 = m.tx, x1 = m.a * size.width + m.tx;
-        float yBottom = m.ty, yTop = m.d * size.height + m.ty;
-        float minX = std::min(x0, x1), maxX = std::max(x0, x1);
-        float minY = std::min(yBottom, yTop), maxY = std::max(yBottom, yTop);
-        // A quad that only touches an edge covers no pixel.
-        if (maxX <= 0 || maxY <= 0 || minX >= float(width_) || minY >= float(height_)) return;
-        PixelBox dst = pixelBox(minX, minY, maxX, maxY);
+    if (keepsBoxesUpright(m)) {
+        const softblend::UprightQuad quad = softblend::placeUpright(m, size, flipX);
+        if (besideOutput(quad.at, width_, height_)) return;
+        PixelBox dst = roundedBox(quad.at);
         if (dst.empty()) return;
-        PixelBox src = sourceBox(sx0, sy0, sx1, sy1);
-        bool mirrorX = flipX != (x1 < x0);
-        bool mirrorY = yTop > yBottom;  // a negative y scale turns the picture upside down
-        if (!cutStretched(src, dst, mirrorX, mirrorY, width_, height_) || !partOf(src, *pixels)) return;
+        PixelBox src = softblend::roundedSourceBox(part);
+        const bool mirrorX = quad.mirrorX, mirrorY = quad.mirrorY;
+        if (!softblend::cutStretched(src, dst, mirrorX, mirrorY, width_, height_) ||
+            !softblend::partOf(src, pixels->width, pixels->height))
+            return;
         const bool plainLook = color == Color4B{255, 255, 255, 255};
         if (!copied && (src.w != dst.w || src.h != dst.h || !plainLook) && dst.w * dst.h >= kPreparedCopyArea &&
             &picture != checker_.get()) {
@@ -295,36 +237,20 @@ void PixelRenderer::drawTexture(Texture2D* texture, const Rect& source, Size siz
         }
         return;
     }
-    float u0 = sx0 / float(texW), u1 = sx1 / float(texW);
+    float u0 = part.minX / float(texW), u1 = part.maxX / float(texW);
     if (flipX) std::swap(u0, u1);
     clearUnlessCovered(PixelBox{}, false);
-    drawTurned(*pixels, m, size.width, size.height, u0, sy0 / float(texH), u1, sy1 / float(texH), color);
+    drawTurned(*pixels, m, size.width, size.height, u0, part.minY / float(texH), u1, part.maxY / float(texH), color);
 }
 
 void PixelRenderer::drawTurned(const Pixels& from, const Affine& m, float w, float h, float u0, float v0, float u1,
                                float v1, Color4B color) {
     const float texW = float(from.width), texH = float(from.height);
-    // The frame's point (x, y) shows texel (u0 + x/w (u1 - u0), v1 + y/h (v0 - v1)) (times the texture's size):
-    // the picture's top row (v0) belongs at the frame's top edge.
-    Affine frameToTexel{(u1 - u0) * texW / w, 0, 0, (v0 - v1) * texH / h, u0 * texW, v1 * texH};
-    Affine pixelToFrame = m.inverse();
-    if (pixelToFrame.a == 0 && pixelToFrame.b == 0 && pixelToFrame.c == 0 && pixelToFrame.d == 0) return;
-    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2(0, 0), Vec2(w, 0), Vec2(w, h), Vec2(0, h)}) {
-        Vec2 p = m.apply(corner);
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    if (!std::isfinite(minX + minY + maxX + maxY)) return;
-    if (maxX <= 0 || maxY <= 0 || minX >= float(width_) || minY >= float(height_)) return;
-    // Kept within a little of the output before becoming whole pixels.
-    auto px = [this](float v) { return int(std::clamp(v, -2.0f, float(std::max(width_, height_)) + 2)); };
-    PixelBox wanted{px(std::floor(minX)), px(std::floor(minY)), 0, 0};
-    wanted.w = px(std::ceil(maxX)) - wanted.x;
-    wanted.h = px(std::ceil(maxY)) - wanted.y;
+    softblend::TurnedQuad placed;
+    if (!softblend::placeTurned(m, w, h, width_, height_, placed)) return;
     PixelBox inside;
-    if (!area(wanted, inside)) return;
-    Affine toTexel = frameToTexel * pixelToFrame;
+    if (!area(placed.covers, inside)) return;
+    Affine toTexel = softblend::frameToTexel(w, h, u0, v0, u1, v1, texW, texH) * placed.pixelToFrame;
     if (!std::isfinite(toTexel.a + toTexel.b + toTexel.c + toTexel.d + toTexel.tx + toTexel.ty)) return;
     softblend::blendTurned(from, std::min(u0, u1) * texW, std::min(v0, v1) * texH, std::max(u0, u1) * texW,
                            std::max(v0, v1) * texH, toTexel, target_, inside, color, mix());
@@ -333,13 +259,12 @@ void PixelRenderer::drawTurned(const Pixels& from, const Affine& m, float w, flo
 void PixelRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B color) {
     if (color.a == 0 || !(rect.size.width > 0) || !(rect.size.height > 0) || holdingBack()) return;
     Affine m = view_ * toScene;
-    float scale = std::fabs(m.a) + std::fabs(m.d);
-    if (nearZero(m.b, scale) && nearZero(m.c, scale)) {
+    if (keepsBoxesUpright(m)) {
         Vec2 p0 = m.apply(rect.origin), p1 = m.apply(Vec2(rect.getMaxX(), rect.getMaxY()));
         float minX = std::min(p0.x, p1.x), maxX = std::max(p0.x, p1.x);
         float minY = std::min(p0.y, p1.y), maxY = std::max(p0.y, p1.y);
-        if (maxX <= 0 || maxY <= 0 || minX >= float(width_) || minY >= float(height_)) return;
-        PixelBox dst = pixelBox(minX, minY, maxX, maxY);
+        if (besideOutput(minX, minY, maxX, maxY, width_, height_)) return;
+        PixelBox dst = roundedBox(minX, minY, maxX, maxY);
         if (dst.empty()) return;
         const bool solid = color.a == 255 && blend_ == BlendMode::Alpha;
         clearUnlessCovered(dst, solid);
@@ -359,7 +284,7 @@ void PixelRenderer::fillRect(const Rect& rect, const Affine& toScene, Color4B co
 
 void PixelRenderer::pushClip(const Rect& sceneRect) {
     Rect px = view_.applyToRect(sceneRect);
-    PixelBox r = pixelBox(px.getMinX(), px.getMinY(), px.getMaxX(), px.getMaxY());
+    PixelBox r = roundedBox(px.getMinX(), px.getMinY(), px.getMaxX(), px.getMaxY());
     r.w = std::max(0, r.w);
     r.h = std::max(0, r.h);
     if (!clips_.empty()) r = softblend::intersect(r, clips_.back());

@@ -217,13 +217,7 @@ void WebBackend::frame() {
     followViewport();
     Director* director = Director::getInstance();
     if (!director->isEndRequested() && !background_ && director->isAnimating()) {
-        if (overlay_ && overlay_->isModal()) input_.cancelGameTouches();
-        std::vector<InputEvent> input;
-        input.swap(pending_);
-        director->mainLoop(kFrameTime, [this, &input] {
-            for (const InputEvent& e : input) deliver(e);
-        });
-        if (overlay_) overlay_->update(kFrameTime);
+        input_.runFrame(kFrameTime, overlay_, pending_, [this](const InputEvent& e) { deliver(e); });
         if (!director->isEndRequested()) draw();
     } else {
         pending_.clear();
