@@ -23,7 +23,10 @@ cmake --build "$build" -j"$jobs"
 (cd "$build" && ctest --output-on-failure -j"$jobs") || failed=1
 
 echo "== $asan/ (AddressSanitizer, UndefinedBehaviorSanitizer)"
-cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRUB_SANITIZE=ON -DSCRUB_WERROR=ON -DSCRUB_BENCH=OFF
+# At -O1 with line tables only: half the compiling of -O2 -g, the tests as quick, and
+# every sanitizer report still names its files and lines.
+cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRUB_SANITIZE=ON -DSCRUB_WERROR=ON -DSCRUB_BENCH=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 cmake --build "$asan" -j"$jobs"
 (cd "$asan" &&
   ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
